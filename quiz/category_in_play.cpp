@@ -1,0 +1,24 @@
+// The category in play: the map items that move with the map and that a question shows.
+#include "quiz/form1.h"
+
+namespace quiz {
+
+Form1::IdRange Form1::CategoryInPlay() const {
+    return {s_.CategoryFirst, s_.CategoryFirst + s_.GroupSize[s_.Category] - 1};
+}
+
+void Form1::SetItemsVisible(IdRange items, bool visible) {
+    for (int i = items.first; i <= items.last; ++i)
+        e_.Image3[i].Visible = visible;
+}
+
+void Form1::ShowHitAreasInPlay() {
+    SetItemsVisible(CategoryInPlay(), true);
+    // The outline pictures belong to the category but are shown only by a choice question.
+    if (s_.Category == 2)
+        SetItemsVisible({s_.MountainFirst, s_.MountainFirst + s_.MountainCount - 1}, false);
+    if (s_.Category == 3)
+        SetItemsVisible({s_.RiverFirst, s_.RiverFirst + s_.RiverCount - 1}, false);
+}
+
+} // namespace quiz

@@ -1,0 +1,66 @@
+#pragma once
+// The main window's behaviour: its event handlers and private procedures, working on the
+// element model and the test state. No toolkit here: the window layer raises these handlers
+// and draws the widgets from the model afterwards.
+
+#include "quiz/elements.h"
+#include "quiz/random_source.h"
+#include "quiz/test_state.h"
+
+#include <cstdint>
+
+namespace quiz {
+
+class Form1 {
+public:
+    // `created` holds every element as the window's layout creates it, before Load.
+    Form1(const FormElements& created, RandomSource& random);
+
+    FormElements& Elements() { return e_; }
+    const FormElements& Elements() const { return e_; }
+    const TestState& State() const { return s_; }
+
+    // Event handlers, raised by the window toolkit (or a test standing in for it).
+    void Form_Load();
+    void Option1_Click(std::int16_t Index);
+    void Command1_Click();
+    void Option3_Click(std::int16_t Index);
+    void Image3_Click(std::int16_t Index);
+    void Label2_MouseMove();
+    void Label3_MouseMove();
+    void Label4_Click();
+    void Timer1_Timer();
+
+private:
+    void ResetTest();
+    void StartTest();
+    void PickAnyObject();
+    void NextQuestion();
+    void ShowChoiceQuestion();
+    void RestoreMapHome();
+
+    // Ids first..last, both ends included.
+    struct IdRange {
+        int first;
+        int last;
+    };
+    // The items of the category in play, CategoryFirst .. CategoryFirst + GroupSize(Category) - 1,
+    // taken once when a loop over them starts.
+    IdRange CategoryInPlay() const;
+    void SetItemsVisible(IdRange items, bool visible);
+    // Shows the category's hit areas: the category in play without its outline pictures.
+    void ShowHitAreasInPlay();
+    // Questions in this test: GroupSize(4) in the all-objects mode, else GroupSize(Category).
+    int QuestionCount() const;
+    void EndTest();
+    void DrawFromCategory();
+    void FillChoices(int firstId, int count);
+    // Colours the marker of the question answered and shows both counts.
+    void ScoreAnswer(bool right);
+
+    FormElements e_;
+    TestState s_;
+    RandomSource& random_;
+};
+
+} // namespace quiz

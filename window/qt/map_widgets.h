@@ -1,0 +1,63 @@
+#pragma once
+// The widgets of the map area: the map, the items over it and the hover strips.
+
+#include <QWidget>
+
+namespace win {
+
+class MapPictures;
+
+// The map picture, drawn from the once-scaled map.
+class MapImageWidget final : public QWidget {
+public:
+    MapImageWidget(MapPictures& pictures, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MapPictures& pictures_;
+};
+
+// An item over the map: a transparent hit area that takes the mouse over its whole rectangle
+// and shows a thin border on request, or an outline picture that is drawn but takes no input.
+class MapItemWidget final : public QWidget {
+    Q_OBJECT
+public:
+    MapItemWidget(int id, bool isOutline, MapPictures& pictures, const QWidget& map,
+                  QWidget* parent);
+
+    int Id() const { return id_; }
+    void SetBorder(bool on);
+
+signals:
+    void clicked(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int id_;
+    bool isOutline_;
+    bool border_ = false;
+    bool pressed_ = false;
+    MapPictures& pictures_;
+    const QWidget& map_;
+};
+
+// A transparent strip that reports every mouse move over it.
+class HoverStrip final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HoverStrip(QWidget* parent);
+
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+} // namespace win
