@@ -17,9 +17,17 @@ inline constexpr Colour kRightColour = 0x0000C000u; // green
 inline constexpr Colour kWrongColour = 0x000000FFu; // red
 inline constexpr Colour kHintColour = 0x00000080u;  // dark red
 
-constexpr bool IsSystemColour(Colour c) { return (c & kSystemColourFlag) != 0; }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr bool IsSystemColour(Colour c) {
+    return (c & kSystemColourFlag) != 0;
+}
+constexpr int RedOf(Colour c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int GreenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int BlueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 
 } // namespace quiz

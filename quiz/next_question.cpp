@@ -66,6 +66,8 @@ void Form1::EndTest() {
     }
 }
 
-void Form1::Timer1_Timer() { ++s_.Seconds; }
+void Form1::Timer1_Timer() {
+    ++s_.Seconds;
+}
 
 } // namespace quiz

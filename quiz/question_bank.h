@@ -8,7 +8,7 @@
 namespace quiz {
 
 inline constexpr int kObjectCount = 62;
-inline constexpr int kCategoryCount = 4;      // the four id ranges; index 4 is "all objects"
+inline constexpr int kCategoryCount = 4; // the four id ranges; index 4 is "all objects"
 inline constexpr int kAllObjectsCategory = 4;
 
 // Names exactly as the quiz shows them (UTF-8). Entry 21 has a Latin small "c" among

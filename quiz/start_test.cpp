@@ -5,7 +5,9 @@
 
 namespace quiz {
 
-void Form1::Option1_Click(std::int16_t Index) { s_.Category = Index; }
+void Form1::Option1_Click(std::int16_t Index) {
+    s_.Category = Index;
+}
 
 void Form1::Command1_Click() {
     // Two independent tests: the second reads the caption afresh. StartTest never changes it,

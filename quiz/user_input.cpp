@@ -39,7 +39,9 @@ bool ClickCommand1(Form1& form) {
     return true;
 }
 
-bool PressEnter(Form1& form) { return ClickCommand1(form); }
+bool PressEnter(Form1& form) {
+    return ClickCommand1(form);
+}
 
 bool ClickImage3(Form1& form, int index) {
     if (index < 0 || index >= 62)

@@ -103,7 +103,9 @@ std::vector<ElementRef> MakeFocusOrder() {
 
 } // namespace
 
-TwipRect Image3Home(int id) { return kImage3Home.at(static_cast<std::size_t>(id)); }
+TwipRect Image3Home(int id) {
+    return kImage3Home.at(static_cast<std::size_t>(id));
+}
 
 TwipRect RectOf(ElementRef element) {
     switch (element.kind) {
@@ -183,7 +185,7 @@ quiz::FormElements CreationElements() {
     for (int id = 0; id < quiz::kObjectCount; ++id) {
         // Outline pictures are disabled: they are drawn but never take a click.
         e.Image3[static_cast<std::size_t>(id)] = {true, static_cast<float>(Image3Home(id).top), 0,
-                                                   !quiz::IsPictureObject(id)};
+                                                  !quiz::IsPictureObject(id)};
     }
     for (auto& marker : e.Sh)
         marker = {false, quiz::kButtonFaceColour};

@@ -27,8 +27,8 @@ void ExpectIdleAfterReset(const quiz::Form1& form) {
     EXPECT_EQ(e.Command1.Caption, "Начать");
     EXPECT_EQ(e.Label1.Caption, "");
     EXPECT_FALSE(e.Label4.Visible); // until the next start, unlike after start-up
-    for (const quiz::Label* hidden : {&e.Label2, &e.Label3, &e.Label5, &e.Label6, &e.Label7,
-                                      &e.Label8})
+    for (const quiz::Label* hidden :
+         {&e.Label2, &e.Label3, &e.Label5, &e.Label6, &e.Label7, &e.Label8})
         EXPECT_FALSE(hidden->Visible);
     for (const quiz::OptionButton& button : e.Option1) {
         EXPECT_TRUE(button.Visible);

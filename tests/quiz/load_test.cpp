@@ -25,6 +25,7 @@ TEST(Load, FillsTheTablesAndLeavesTheTestStateAtRest) {
     EXPECT_EQ(s.RiverFirst, 44);
     EXPECT_EQ(s.RiverCount, 8);
     EXPECT_EQ(s.MapTop, 120.0f);
+    EXPECT_EQ(s.MapTopLimit, 0.0f);
 
     EXPECT_EQ(s.QuestionNo, 1);
     EXPECT_EQ(s.RightCount, 0);
@@ -61,8 +62,8 @@ TEST(Load, ShowsTheIdleWindow) {
     EXPECT_TRUE(e.Label1.Visible);
     EXPECT_EQ(e.Label1.Caption, "");
     EXPECT_TRUE(e.Label4.Visible); // the hint works before the first test
-    for (const quiz::Label* hidden : {&e.Label2, &e.Label3, &e.Label5, &e.Label6, &e.Label7,
-                                      &e.Label8})
+    for (const quiz::Label* hidden :
+         {&e.Label2, &e.Label3, &e.Label5, &e.Label6, &e.Label7, &e.Label8})
         EXPECT_FALSE(hidden->Visible);
     EXPECT_EQ(e.Label8.Caption, created.Label8.Caption);
     EXPECT_EQ(e.Label9.Caption, created.Label9.Caption);

@@ -25,10 +25,9 @@ namespace quiz_test {
         const float expected =
             static_cast<float>(win::Image3Home(id).top) + (inPlay ? mapTop - home : 0.0f);
         if (e.Image3[id].Top != expected) {
-            return ::testing::AssertionFailure()
-                   << "item " << id << (inPlay ? " (in play)" : "") << " at Top "
-                   << e.Image3[id].Top << ", expected " << expected << " with the map at "
-                   << mapTop;
+            return ::testing::AssertionFailure() << "item " << id << (inPlay ? " (in play)" : "")
+                                                 << " at Top " << e.Image3[id].Top << ", expected "
+                                                 << expected << " with the map at " << mapTop;
         }
     }
     return ::testing::AssertionSuccess();

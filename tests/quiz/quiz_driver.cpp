@@ -12,7 +12,9 @@ quiz::Form1 LoadedForm(quiz::RandomSource& random) {
     return form;
 }
 
-bool IsChoiceQuestion(const quiz::Form1& form) { return form.Elements().Option3[0].Visible; }
+bool IsChoiceQuestion(const quiz::Form1& form) {
+    return form.Elements().Option3[0].Visible;
+}
 
 int RightChoice(const quiz::Form1& form) {
     const auto& choices = form.Elements().Option3;

@@ -1,6 +1,7 @@
 #pragma once
 // A generator that hands out the values a test lines up, and counts its reseeds.
 
+#include "quiz/question_bank.h"
 #include "quiz/random_source.h"
 
 #include <cstdint>
@@ -45,6 +46,13 @@ inline float ValueForCategoryDraw(int offset, int size) {
 // A value for which the draw from all objects gives `id`: a product a quarter below the id.
 inline float ValueForAnyDraw(int id) {
     return id == 0 ? 0.0f : (static_cast<float>(id) - 0.25f) / 61.0f;
+}
+
+// A value for which the next draw of a test started with category button `option` gives `id`.
+inline float ValueToDraw(int option, int id) {
+    if (option == quiz::kAllObjectsCategory)
+        return ValueForAnyDraw(id);
+    return ValueForCategoryDraw(id - quiz::FirstIdOf(option), quiz::kGroupSize[option]);
 }
 
 } // namespace quiz_test

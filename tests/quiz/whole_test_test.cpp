@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -20,6 +21,9 @@ struct Mode {
     int option;    // Option1 index
     int questions; // N
     int firstId, lastId;
+    friend void PrintTo(const Mode& mode, std::ostream* out) {
+        *out << "option " << mode.option << ", " << mode.questions << " questions";
+    }
 };
 
 std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {

@@ -31,7 +31,9 @@ QByteArray ReadResource(const QString& path) {
 
 } // namespace
 
-QImage LoadMapImage() { return QImage(QStringLiteral(":/assets/map.bmp")); }
+QImage LoadMapImage() {
+    return QImage(QStringLiteral(":/assets/map.bmp"));
+}
 
 QImage LoadOutlineImage(int id) {
     return QImage(QStringLiteral(":/assets/outline_%1.bmp").arg(id));
@@ -47,6 +49,8 @@ QCursor ScrollCursor() {
     return QCursor(QPixmap::fromImage(picture), hot.x, hot.y);
 }
 
-QIcon AppIcon() { return QIcon(QStringLiteral(":/assets/app.ico")); }
+QIcon AppIcon() {
+    return QIcon(QStringLiteral(":/assets/app.ico"));
+}
 
 } // namespace win

@@ -37,7 +37,9 @@ MapPictures::MapPictures() : map_(LoadMapImage()) {
     map_ = map_.convertToFormat(QImage::Format_RGB32);
 }
 
-QSize MapPictures::DisplaySize() { return ToPixels(kImage1Home).size(); }
+QSize MapPictures::DisplaySize() {
+    return ToPixels(kImage1Home).size();
+}
 
 QImage MapPictures::Scale(const QImage& source, qreal ratio) const {
     QImage scaled =

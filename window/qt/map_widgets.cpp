@@ -66,6 +66,8 @@ HoverStrip::HoverStrip(QWidget* parent) : QWidget(parent) {
     setCursor(ScrollCursor());
 }
 
-void HoverStrip::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void HoverStrip::mouseMoveEvent(QMouseEvent*) {
+    emit mouseMoved();
+}
 
 } // namespace win

@@ -7,6 +7,7 @@
 #include "window/qt/fonts.h"
 #include "window/qt/map_widgets.h"
 #include "window/qt/panel_widgets.h"
+#include "window/qt/question_label.h"
 #include "window/qt/twips.h"
 
 #include <QKeySequence>
@@ -17,11 +18,14 @@
 namespace win {
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    if (palette.color(QPalette::WindowText) == colour && palette.color(QPalette::ButtonText) == colour)
+    if (palette.color(QPalette::WindowText) == colour &&
+        palette.color(QPalette::ButtonText) == colour)
         return;
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
@@ -91,13 +95,13 @@ void QuizWindow::CreateElements() {
     label4_ = new ClickLabel(this);
     connect(label2_, &HoverStrip::mouseMoved, this,
             [this] { Handle([this] { quiz::MoveOverLabel2(form_); }); });
-    connect(label3_, &HoverStrip::mouseMoved, this, [this] {
-        Handle([this] { quiz::MoveOverLabel3(form_, OuterHeightTwips()); });
-    });
+    connect(label3_, &HoverStrip::mouseMoved, this,
+            [this] { Handle([this] { quiz::MoveOverLabel3(form_, OuterHeightTwips()); }); });
     connect(label4_, &ClickLabel::clicked, this,
             [this] { Handle([this] { quiz::ClickLabel4(form_); }); });
     labels_[4] = label4_;
-    for (int i : {1, 5, 6, 7, 8, 9})
+    labels_[1] = new QuestionLabel(this);
+    for (int i : {5, 6, 7, 8, 9})
         labels_[i] = new QLabel(this);
     for (int i = 1; i <= 9; ++i) {
         QWidget* widget = WidgetOf({Kind::Label, i});
@@ -219,9 +223,9 @@ float QuizWindow::OuterHeightTwips() const {
 void QuizWindow::SyncFromModel() {
     const quiz::FormElements& e = form_.Elements();
 
-    const std::array<const quiz::Label*, 10> labels{
-        nullptr,   &e.Label1, &e.Label2, &e.Label3, &e.Label4,
-        &e.Label5, &e.Label6, &e.Label7, &e.Label8, &e.Label9};
+    const std::array<const quiz::Label*, 10> labels{nullptr,   &e.Label1, &e.Label2, &e.Label3,
+                                                    &e.Label4, &e.Label5, &e.Label6, &e.Label7,
+                                                    &e.Label8, &e.Label9};
     for (int i = 1; i <= 9; ++i) {
         QWidget* widget = WidgetOf({Kind::Label, i});
         if (auto* label = qobject_cast<QLabel*>(widget))

@@ -10,7 +10,9 @@
 
 namespace win {
 
-inline int ToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int ToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 inline QRect ToPixels(const TwipRect& r) {
     const int left = ToPixels(r.left);
@@ -19,6 +21,8 @@ inline QRect ToPixels(const TwipRect& r) {
 }
 
 // A font's pixel size for a point size, at the layout's 20 twips per point.
-inline int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel)); }
+inline int PointsToPixels(double points) {
+    return static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel));
+}
 
 } // namespace win
