@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace win {
@@ -36,6 +37,21 @@ protected:
 
 private:
     QColor fill_;
+};
+
+} // namespace win
+
+namespace win {
+
+// An option button that, like the platform's own, takes a click anywhere in its rectangle,
+// not just on its indicator and caption.
+class OptionButton final : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace win

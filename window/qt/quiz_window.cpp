@@ -116,7 +116,7 @@ void QuizWindow::CreateElements() {
     }
 
     for (int i = 0; i < 5; ++i) {
-        auto* button = new QRadioButton(this);
+        auto* button = new OptionButton(this);
         button->setAutoExclusive(false); // the quiz's model keeps the group of all 13
         place(button, {Kind::Option1, i}, QStringLiteral("Option1(%1)").arg(i));
         connect(button, &QRadioButton::clicked, this,
@@ -124,7 +124,7 @@ void QuizWindow::CreateElements() {
         option1_[i] = button;
     }
     for (int i = 0; i < quiz::kOption3Count; ++i) {
-        auto* button = new QRadioButton(this);
+        auto* button = new OptionButton(this);
         button->setAutoExclusive(false);
         place(button, {Kind::Option3, i}, QStringLiteral("Option3(%1)").arg(i));
         connect(button, &QRadioButton::clicked, this,
