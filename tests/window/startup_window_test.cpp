@@ -93,6 +93,23 @@ TEST_F(StartupWindow, MapItemsAreHiddenAndMapAtHome) {
     EXPECT_TRUE(window.WidgetOf({Kind::Label, 3})->isHidden());
 }
 
+// Tab moves over the buttons in the layout's focus order; labels take no focus.
+TEST_F(StartupWindow, FocusMovesInTheLayoutsOrder) {
+    std::vector<QWidget*> expected;
+    for (const ElementRef& ref : win::FocusOrder()) {
+        QWidget* widget = window.WidgetOf(ref);
+        if (widget->focusPolicy() != Qt::NoFocus)
+            expected.push_back(widget);
+    }
+    ASSERT_EQ(expected.size(), 4u + 1u + 8u + 1u);
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+        QWidget* next = expected[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, expected[i + 1]) << expected[i]->objectName().toStdString();
+    }
+}
+
 // Every caption the quiz can put on a button fits on one line beside its indicator.
 TEST_F(StartupWindow, ButtonCaptionsFitTheirButtons) {
     std::vector<std::pair<ElementRef, QString>> captions;
