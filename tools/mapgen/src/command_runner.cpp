@@ -1,0 +1,44 @@
+#include "command_runner.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+#include <stdexcept>
+
+namespace mapgen {
+namespace {
+
+std::unique_ptr<QProcess> Start(const Command& command, const QString& workingDirectory) {
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(workingDirectory);
+    if (!command.standardOutput.isEmpty())
+        process->setStandardOutputFile(command.standardOutput);
+    process->setProcessChannelMode(command.standardOutput.isEmpty()
+                                       ? QProcess::ForwardedChannels
+                                       : QProcess::ForwardedErrorChannel);
+    process->start(command.arguments.front(), command.arguments.mid(1));
+    return process;
+}
+
+void Finish(QProcess& process, const Command& command) {
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error("command failed: " + command.arguments.join(' ').toStdString());
+}
+
+} // namespace
+
+void RunAll(const std::vector<Command>& commands, const QString& workingDirectory) {
+    const std::size_t parallel = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+    for (std::size_t first = 0; first < commands.size(); first += parallel) {
+        const std::size_t last = std::min(commands.size(), first + parallel);
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (std::size_t i = first; i < last; ++i)
+            running.push_back(Start(commands[i], workingDirectory));
+        for (std::size_t i = first; i < last; ++i)
+            Finish(*running[i - first], commands[i]);
+    }
+}
+
+} // namespace mapgen
