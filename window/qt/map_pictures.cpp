@@ -4,6 +4,7 @@
 #include "window/qt/assets.h"
 #include "window/qt/twips.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -29,19 +30,21 @@ QPoint CropOrigin(int id) {
 
 } // namespace
 
-MapPictures::MapPictures() : map_(LoadMapImage()) {
-    if (map_.isNull()) {
-        map_ = QImage(kBitmapSize, QImage::Format_RGB32);
-        map_.fill(QColor(200, 220, 240));
-    }
-    map_ = map_.convertToFormat(QImage::Format_RGB32);
+MapPictures::MapPictures() {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    scaling_ = std::async(std::launch::async, [ratio] { return Scale(LoadMapImage(), ratio); });
+}
+
+MapPictures::~MapPictures() {
+    if (scaling_.valid())
+        scaling_.wait();
 }
 
 QSize MapPictures::DisplaySize() {
     return ToPixels(kImage1Home).size();
 }
 
-QImage MapPictures::Scale(const QImage& source, qreal ratio) const {
+QImage MapPictures::Scale(const QImage& source, qreal ratio) {
     QImage scaled =
         source.scaled(DeviceSize(ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
@@ -49,8 +52,17 @@ QImage MapPictures::Scale(const QImage& source, qreal ratio) const {
 }
 
 const QPixmap& MapPictures::ScaledMap(qreal ratio) {
+    if (scaling_.valid()) {
+        QImage early = scaling_.get();
+        if (early.devicePixelRatio() == ratio) {
+            scaled_ = QPixmap::fromImage(std::move(early));
+            scaledRatio_ = ratio;
+        }
+    }
     if (scaledRatio_ != ratio || scaled_.isNull()) {
-        scaled_ = QPixmap::fromImage(Scale(map_, ratio));
+        // The full-size map is decoded afresh when needed rather than kept: it is quick to read
+        // and four times the size of what is shown.
+        scaled_ = QPixmap::fromImage(Scale(LoadMapImage(), ratio));
         scaledRatio_ = ratio;
     }
     return scaled_;
@@ -61,7 +73,7 @@ const QPixmap& MapPictures::OutlineRegion(int id, const QRect& region, qreal rat
     if (cached.pixmap.isNull() || cached.region != region || cached.ratio != ratio) {
         // Scaling the whole map with the outline laid in gives exactly the map's own pixels
         // around the red line.
-        QImage composite = map_;
+        QImage composite = LoadMapImage();
         const QImage outline = LoadOutlineImage(id);
         if (!outline.isNull()) {
             QPainter painter(&composite);
@@ -74,7 +86,7 @@ const QPixmap& MapPictures::OutlineRegion(int id, const QRect& region, qreal rat
                            static_cast<int>(std::lround(region.height() * ratio)));
         QImage part = scaled.copy(device);
         part.setDevicePixelRatio(ratio);
-        cached = {region, ratio, QPixmap::fromImage(part)};
+        cached = {region, ratio, QPixmap::fromImage(std::move(part))};
     }
     return cached.pixmap;
 }

@@ -7,13 +7,17 @@
 #include <QRect>
 #include <QSize>
 
+#include <future>
 #include <map>
 
 namespace win {
 
 class MapPictures {
 public:
+    // Starts scaling the map for the screen's pixel ratio at once, on a worker thread, so that
+    // it is ready by the time the window is first painted.
     MapPictures();
+    ~MapPictures();
 
     // The map's size on the screen in layout pixels.
     static QSize DisplaySize();
@@ -25,9 +29,9 @@ public:
     const QPixmap& OutlineRegion(int id, const QRect& region, qreal devicePixelRatio);
 
 private:
-    QImage Scale(const QImage& source, qreal devicePixelRatio) const;
+    static QImage Scale(const QImage& source, qreal devicePixelRatio);
 
-    QImage map_;
+    std::future<QImage> scaling_;
     QPixmap scaled_;
     qreal scaledRatio_ = 0;
 

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""End-to-end test of the quiz: the built program in its own X server, played with real X
+input and read from the screen, from the category button to the results and back."""
+
+import argparse
+import os
+import random
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import player as pl  # noqa: E402
+import window_model as wm  # noqa: E402
+from player import expect  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+
+def log(message):
+    print(message, flush=True)
+
+
+def check_idle(p):
+    shot = p.x.screenshot()
+    p.expect_text("Command1", 0, "Начать")
+    for i, caption in enumerate(["Моря, заливы, проливы", "Острова, полуострова", "Формы рельефа",
+                                 "Реки, озера", "ВСЕ ОБЪЕКТЫ"]):
+        p.expect_text("Option1", i, caption)
+    expect(p.marker_colour(shot, 0) == p.background, "a marker is shown in the idle window")
+    map_area = (0, 0, wm.MAP_WIDTH_PX, shot.height)
+    expect(shot.region(*map_area) == p.home.region(*map_area),
+           "the map in the idle window differs from the map at start")
+
+
+def press_command(p, by_enter, what):
+    """Presses the start button, by Enter or by a click, and waits for the question text."""
+    before = p.x.screenshot()
+    if by_enter:
+        p.x.press_enter()
+    else:
+        p.x.click(*p.layout.centre_px("Command1"))
+        p.x.move(*pl.PARK)
+    p.wait_for_change(before, p.layout_box("Label", 1), what=what)
+
+
+def start(p, option, by_enter):
+    p.x.click(*p.layout.centre_px("Option1", option))
+    p.x.move(*pl.PARK)
+    press_command(p, by_enter, "the first question")
+    p.test_started(all_objects=option == 4)
+    questions = p.layout.group_size[option]
+    p.expect_text("Label", 8, "Осталось вопросов:")
+    p.expect_text("Label", 5, str(questions))
+    p.expect_text("Label", 6, "Правильных: 0")
+    p.expect_text("Label", 7, "Неправильных: 0")
+    return questions
+
+
+def check_scrolling(p):
+    """The bottom strip moves the map up a step, the top strip brings it back exactly."""
+    shot = p.x.screenshot()
+    moved = p.scroll_to(1, shot)
+    shift = p.layout.map_top_px(0) - p.layout.map_top_px(1)
+    y = 300
+    expect(moved.row(y, 0, 300) == shot.row(y + shift, 0, 300),
+           f"the map did not move up by {shift} pixels")
+    back = p.scroll_to(0, moved)
+    expect(back.region(0, 0, wm.MAP_WIDTH_PX, 734) == shot.region(0, 0, wm.MAP_WIDTH_PX, 734),
+           "the map came back elsewhere than home")
+    log("  hover strips: the map moved up one step and back")
+
+
+def check_hint(p, target):
+    """The hint spot draws a thin line around the hit area asked, and only there."""
+    shot = p.x.screenshot()
+    x, y, w, h = p.layout.item_px(target, p.steps)
+    p.x.click(*p.layout.centre_px("Label", 4))
+    p.x.move(*pl.PARK)
+    box = (max(x, 0), max(y, 0), min(x + w, wm.MAP_WIDTH_PX), min(y + h, 734))
+    after = p.wait_for_change(shot, box, what="the hint border")
+    edge = [(px, y) for px in range(x, x + w)] + [(x, py) for py in range(y, y + h)]
+    edge = [(ex, ey) for ex, ey in edge if 0 <= ey < 734 and ex < wm.MAP_WIDTH_PX]
+    changed = sum(after.pixel(ex, ey) != shot.pixel(ex, ey) for ex, ey in edge)
+    expect(changed > 0.7 * len(edge), f"the hint changed {changed} of {len(edge)} edge pixels")
+    inside = (x + w // 2, y + h // 2)
+    if inside[1] < 734:
+        expect(after.pixel(*inside) == shot.pixel(*inside), "the hint painted inside the area")
+    log(f"  hint: border around hit area {target}")
+
+
+def play_test(p, option, wrong_at=None, by_enter=False):
+    questions = start(p, option, by_enter)
+    if option == 0:
+        check_scrolling(p)
+    asked, hinted = [], False
+    for number in range(questions):
+        if not hinted:
+            kind, target = p.question()
+            if kind == "map":
+                check_hint(p, target)
+                hinted = True
+        right = number != wrong_at
+        asked.append(p.answer(number, right))
+        if not right:
+            p.expect_text("Label", 6, f"Правильных: {number}")
+            p.expect_text("Label", 7, "Неправильных: 1")
+    expect(len(set(asked)) == questions, f"an object was asked twice: {asked}")
+    if option < 4:
+        first = wm.GROUP_FIRST[option]
+        expect(sorted(asked) == list(range(first, first + questions)),
+               "the category's objects were not all asked")
+    shot = p.x.screenshot()
+    for number in range(questions):
+        wanted = pl.RED if number == wrong_at else pl.GREEN
+        expect(p.marker_colour(shot, number) == wanted, f"marker {number} is not {wanted}")
+    right_count = questions - (1 if wrong_at is not None else 0)
+    p.expect_text("Label", 1, pl.FINISHED)
+    p.expect_text("Label", 8, "Ваше время:")
+    p.expect_text("Label", 6, f"Было вопросов: {questions}")
+    p.expect_text("Label", 7, f"Правильных: {right_count}")
+    seconds = p.read("Label", 5)
+    expect(seconds.isdigit(), f"the time reads {seconds!r}")
+    p.expect_text("Command1", 0, "Заново")
+    log(f"  finished: {questions} questions, {right_count} right, {seconds} s")
+
+
+def reset(p, by_enter):
+    press_command(p, by_enter, "the idle window")
+    p.test_reset()
+    check_idle(p)
+
+
+def scenario_category(p, option):
+    check_idle(p)
+    # Categories 1 and 3 are started and reset with Enter, 0 and 2 by the button.
+    by_enter = option % 2 == 1
+    play_test(p, option, by_enter=by_enter)
+    reset(p, by_enter)
+    log("  back to the idle window")
+
+
+def scenario_all_objects(p):
+    check_idle(p)
+    play_test(p, 4, wrong_at=0, by_enter=True)
+    reset(p, by_enter=True)
+    # A second test after "Заново", started by the button.
+    play_test(p, 4, wrong_at=None)
+    reset(p, by_enter=False)
+    log("  back to the idle window")
+
+
+def scenario_random_x_events(p, count=3000, seed=5):
+    """Clicks, moves and Enter anywhere in the window; then the quiz must still answer."""
+    rng = random.Random(seed)
+    w, h = p.x.size
+    ox, oy = p.x.origin
+    for batch in range(0, count, 250):
+        commands = []
+        for _ in range(250):
+            commands += ["mousemove", str(ox + rng.randrange(w)), str(oy + rng.randrange(h))]
+            roll = rng.random()
+            if roll < 0.4:
+                commands += ["click", "1"]
+            elif roll < 0.43:
+                commands += ["key", "Return"]
+        p.x.run_chain(commands)
+        expect(p.x.alive(), f"the program ended during the random events (batch {batch})")
+    p.x.move(*pl.PARK)
+    time.sleep(0.5)
+    expect(p.x.alive(), "the program ended after the random events")
+    log(f"  {count} random X events sent; the program is alive")
+    # Whatever state the storm left, play on to the results, then a fresh test. Which test
+    # runs is unknown, so answers go by the map brought home.
+    for _ in range(40):
+        caption = p.read("Command1", 0)
+        if pl.reading.best_match(caption, ["Заново"]) == 0:
+            reset(p, by_enter=False)
+            break
+        if pl.reading.best_match(caption, ["Начать"]) == 0:
+            break
+        shot = p.bring_map_home()
+        p.all_objects = False
+        kind, asked = p.question()
+        if kind == "map":
+            p.answer_map(asked, shot)
+        else:
+            p.answer_choice(asked, shot)
+        p.wait_for_change(shot, (840, 0, w, h), what="the answer to register")
+    else:
+        raise pl.Failure("the quiz did not reach the results after the random events")
+    check_idle(p)
+    questions = start(p, 1, by_enter=False)
+    p.answer(0)
+    log(f"  a fresh test of {questions} questions answers")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--layout-table", required=True)
+    parser.add_argument("--scenario", required=True)
+    parser.add_argument("--screenshot-on-failure", default=None)
+    args = parser.parse_args()
+
+    layout = wm.Layout(args.layout_table)
+    session = XSession(args.program)
+    started = time.monotonic()
+    try:
+        p = pl.Player(session, layout, log)
+        log(f"{args.scenario}: window at {session.origin}, {session.size[0]}x{session.size[1]}")
+        expect(session.size == layout.client_px, "the window's size is not the layout's")
+        if args.scenario.startswith("category"):
+            scenario_category(p, int(args.scenario[len("category"):]))
+        elif args.scenario == "all-objects":
+            scenario_all_objects(p)
+        elif args.scenario == "random-x-events":
+            scenario_random_x_events(p)
+        else:
+            raise SystemExit(f"unknown scenario {args.scenario}")
+        expect(session.alive(), "the program ended")
+        log(f"passed in {time.monotonic() - started:.1f} s")
+    except pl.Failure as failure:
+        path = args.screenshot_on_failure or f"e2e-{args.scenario}-failure.png"
+        try:
+            session.save_png(path)
+        except Exception:  # the failure matters more than its picture
+            path = "(none)"
+        log(f"FAILED: {failure} (screenshot: {path})")
+        sys.exit(1)
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    main()

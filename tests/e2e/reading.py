@@ -1,0 +1,33 @@
+"""Reads the window as a person does: text by OCR (tesseract with its Russian data), colours
+from the screenshot."""
+
+import difflib
+import subprocess
+
+
+def ocr(png, single_line=False):
+    mode = "7" if single_line else "6"
+    done = subprocess.run(["tesseract", "stdin", "stdout", "-l", "rus", "--psm", mode],
+                          input=png, capture_output=True, check=True)
+    return [line.strip() for line in done.stdout.decode().splitlines() if line.strip()]
+
+
+def normalised(text):
+    # OCR mixes up a few look-alike letters; compare without them mattering.
+    lookalike = str.maketrans({"c": "с", "e": "е", "o": "о", "a": "а", "p": "р", "x": "х",
+                               "ё": "е", "—": "-", "–": "-"})
+    return " ".join(text.lower().translate(lookalike).split())
+
+
+def best_match(text, candidates, cutoff=0.75):
+    """Index of the candidate nearest to text, or None when none is near enough."""
+    best, best_ratio = None, cutoff
+    for i, candidate in enumerate(candidates):
+        ratio = difflib.SequenceMatcher(None, normalised(text), normalised(candidate)).ratio()
+        if ratio > best_ratio:
+            best, best_ratio = i, ratio
+    return best
+
+
+def near(colour, wanted, tolerance=0):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))

@@ -1,0 +1,141 @@
+"""An X server of its own (Xvfb) with the quiz in it, driven by real X input (xdotool) and seen
+through screenshots (ImageMagick's import)."""
+
+import os
+import subprocess
+import time
+
+
+class Screenshot:
+    """An RGB picture of the window, as a person would see it."""
+
+    def __init__(self, ppm, scale=1):
+        magic, size, maxval, pixels = ppm.split(b"\n", 3)
+        if magic != b"P6" or maxval != b"255":
+            raise ValueError("not an 8-bit PPM picture")
+        # Coordinates are the window's logical pixels; at a device pixel ratio above 1 each
+        # covers scale x scale pixels of the picture.
+        self.scale = scale
+        self.full_width = int(size.split()[0])
+        self.width, self.height = (int(v) // scale for v in size.split())
+        self.pixels = pixels
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.scale * self.full_width + x * self.scale)
+        return tuple(self.pixels[i:i + 3])
+
+    def row(self, y, x0, x1):
+        start = y * self.scale * self.full_width
+        return self.pixels[3 * (start + x0 * self.scale):3 * (start + x1 * self.scale)]
+
+    def region(self, x0, y0, x1, y1):
+        return b"".join(self.row(y, x0, x1) for y in range(y0, y1))
+
+
+class XSession:
+    def __init__(self, program, env_extra=None, screen="1280x800x24", scale=1,
+                 title="^Тревиол"):
+        self.scale = scale
+        self.title = title
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+             "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.xvfb.kill()
+            self.xvfb.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.program = None
+        try:
+            self._start(program, number, env_extra)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, program, number, env_extra):
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.env.pop("QT_SCALE_FACTOR", None)
+        self.env.update(env_extra or {})
+        self.program = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = self._find_window()
+
+    def _find_window(self, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.program.poll() is not None:
+                raise RuntimeError("the program ended at start-up")
+            found = self.xdotool("search", "--onlyvisible", "--name", self.title, check=False)
+            if found.strip():
+                window = found.split()[0]
+                geometry = self.xdotool("getwindowgeometry", "--shell", window)
+                values = dict(line.split("=") for line in geometry.split())
+                # Without a window manager the window sits at the screen's origin.
+                self.origin = (int(values["X"]), int(values["Y"]))
+                self.size = (int(values["WIDTH"]) // self.scale,
+                             int(values["HEIGHT"]) // self.scale)
+                return window
+            time.sleep(0.1)
+        raise RuntimeError("the window did not appear")
+
+    def xdotool(self, *args, check=True):
+        done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              check=check)
+        return done.stdout
+
+    def alive(self):
+        return self.program.poll() is None
+
+    def screenshot(self):
+        ox, oy = self.origin
+        w, h = self.size[0] * self.scale, self.size[1] * self.scale
+        ppm = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{ox}+{oy}",
+                              "+repage", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        return Screenshot(ppm, self.scale)
+
+    def png_of(self, x, y, w, h, scale=1):
+        """A crop of the window as PNG bytes, enlarged for OCR."""
+        ox, oy = self.origin
+        x, y, w, h = (v * self.scale for v in (x, y, w, h))
+        args = ["import", "-window", "root", "-crop", f"{w}x{h}+{ox + x}+{oy + y}", "+repage"]
+        if scale != 1:
+            args += ["-resize", f"{scale * 100}%"]
+        return subprocess.run(args + ["png:-"], env=self.env, capture_output=True,
+                              check=True).stdout
+
+    def save_png(self, path):
+        ox, oy = self.origin
+        w, h = self.size[0] * self.scale, self.size[1] * self.scale
+        subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{ox}+{oy}", "+repage",
+                        path], env=self.env, check=True)
+
+    def move(self, x, y):
+        s = self.scale
+        self.xdotool("mousemove", str(self.origin[0] + x * s), str(self.origin[1] + y * s))
+
+    def click(self, x, y):
+        s = self.scale
+        self.xdotool("mousemove", str(self.origin[0] + x * s), str(self.origin[1] + y * s),
+                     "click", "1")
+
+    def press_enter(self):
+        self.xdotool("key", "Return")
+
+    def run_chain(self, commands):
+        """Many xdotool commands in one process, for a storm of events."""
+        self.xdotool(*commands)
+
+    def close(self):
+        for process in (self.program, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
