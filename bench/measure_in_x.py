@@ -80,8 +80,10 @@ def main():
     session = XSession(quiz)
     try:
         p = pl.Player(session, layout, lambda message: None)
+        time.sleep(1.0)  # as for the minimal window: start-up's last events are not idling
         quiz_idle = wakeups_per_second(session, 5)
         play_in_x.start(p, 3, by_enter=False)
+        time.sleep(1.0)  # the start's own events are not the clock's
         running = wakeups_per_second(session, 5)
         for number in range(layout.group_size[3]):
             p.answer(number)
