@@ -1,6 +1,7 @@
 // Mountain ranges and rivers: asked by their outline and answered by a choice of names.
 #include "map_invariant.h"
 #include "quiz_driver.h"
+#include "scripted_quiz.h"
 #include "scripted_random.h"
 
 #include "quiz/question_bank.h"
@@ -33,20 +34,7 @@ std::vector<std::string> ShownChoices(const quiz::Form1& form) {
     return captions;
 }
 
-class ChoiceQuestion : public ::testing::Test {
-protected:
-    ScriptedRandom random;
-    quiz::Form1 form = quiz_test::LoadedForm(random);
-    const quiz::FormElements& e = form.Elements();
-
-    // Starts a test of `option` whose first draw gives `firstId`.
-    void Start(int option, int firstId) {
-        random.Queue(quiz_test::ValueToDraw(option, firstId));
-        ASSERT_TRUE(quiz::ClickOption1(form, option));
-        ASSERT_TRUE(quiz::ClickCommand1(form));
-        ASSERT_EQ(form.State().Current, firstId);
-    }
-};
+using ChoiceQuestion = quiz_test::ScriptedQuiz;
 
 TEST_F(ChoiceQuestion, ShowsTheOutlineAndTheNamesOfItsGroupInBankOrder) {
     const struct {

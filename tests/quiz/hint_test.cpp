@@ -1,6 +1,7 @@
 // The hint spot: a border around the right hit area, or the hint colour on the right choice.
 #include "map_invariant.h"
 #include "quiz_driver.h"
+#include "scripted_quiz.h"
 #include "scripted_random.h"
 
 #include "quiz/user_input.h"
@@ -12,17 +13,8 @@ namespace {
 using quiz_test::ScriptedRandom;
 using quiz_test::ValueToDraw;
 
-class Hint : public ::testing::Test {
+class Hint : public quiz_test::ScriptedQuiz {
 protected:
-    ScriptedRandom random;
-    quiz::Form1 form = quiz_test::LoadedForm(random);
-    const quiz::FormElements& e = form.Elements();
-
-    void Start(int option, int firstId) {
-        random.Queue(ValueToDraw(option, firstId));
-        ASSERT_TRUE(quiz::ClickOption1(form, option));
-        ASSERT_TRUE(quiz::ClickCommand1(form));
-    }
     int BorderedItems() const {
         int count = 0;
         for (const quiz::Image& item : e.Image3)

@@ -2,6 +2,7 @@
 // outer height, the category in play moving with the map, and the returns home.
 #include "map_invariant.h"
 #include "quiz_driver.h"
+#include "scripted_quiz.h"
 #include "scripted_random.h"
 
 #include "quiz/user_input.h"
@@ -22,17 +23,8 @@ float HomeTop(int id) {
     return static_cast<float>(win::Image3Home(id).top);
 }
 
-class MapScrolling : public ::testing::Test {
+class MapScrolling : public quiz_test::ScriptedQuiz {
 protected:
-    ScriptedRandom random;
-    quiz::Form1 form = quiz_test::LoadedForm(random);
-    const quiz::FormElements& e = form.Elements();
-
-    void Start(int option, int firstId) {
-        random.Queue(ValueToDraw(option, firstId));
-        ASSERT_TRUE(quiz::ClickOption1(form, option));
-        ASSERT_TRUE(quiz::ClickCommand1(form));
-    }
     // Moves over the bottom strip while it is shown; the Tops the map took, in order.
     std::vector<float> ScrollUpAll(float outerHeight) {
         std::vector<float> tops;
