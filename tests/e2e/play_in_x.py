@@ -70,6 +70,11 @@ def check_scrolling(p):
     log("  hover strips: the map moved up one step and back")
 
 
+def in_view(p, target):
+    x, y, w, h = p.layout.item_px(target, p.steps)
+    return y >= 0 and y + h <= 734 and x + w <= wm.MAP_WIDTH_PX
+
+
 def check_hint(p, target):
     """The hint spot draws a thin line around the hit area asked, and only there."""
     shot = p.x.screenshot()
@@ -96,7 +101,10 @@ def play_test(p, option, wrong_at=None, by_enter=False):
     for number in range(questions):
         if not hinted:
             kind, target = p.question()
-            if kind == "map":
+            # The hint is looked at on the first map question whose hit area is in view at
+            # the map's present position (a hit area below the window shows its border only
+            # after scrolling).
+            if kind == "map" and in_view(p, target):
                 check_hint(p, target)
                 hinted = True
         right = number != wrong_at
