@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool imagemagick \
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool imagemagick python3 \
     tesseract-ocr tesseract-ocr-rus valgrind
 if [ -x tools/mapgen/install-deps.sh ]; then
     tools/mapgen/install-deps.sh || { echo "error: installing the map generator's packages failed" >&2; exit 1; }
