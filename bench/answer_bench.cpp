@@ -35,7 +35,10 @@ void BM_MinimalWindowRepaint(benchmark::State& state) {
     auto* label = new QLabel(&window);
     label->setGeometry(872, 40, 265, 105);
     window.show();
-    QTest::qWaitForWindowExposed(&window); // a window not yet exposed paints nothing
+    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
     int n = 0;
     for (auto _ : state) {
         label->setText(QString::number(++n));
@@ -49,7 +52,10 @@ void BM_ClickHitAreaToNextQuestionPainted(benchmark::State& state) {
     quiz::EntropyRandom random(7);
     win::QuizWindow window(&random);
     window.show();
-    QTest::qWaitForWindowExposed(&window); // a window not yet exposed paints nothing
+    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         EnsureRunning(window, 1); // islands: map questions only
@@ -67,7 +73,10 @@ void BM_ScrollStepToMapPainted(benchmark::State& state) {
     quiz::EntropyRandom random(7);
     win::QuizWindow window(&random);
     window.show();
-    QTest::qWaitForWindowExposed(&window); // a window not yet exposed paints nothing
+    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
     EnsureRunning(window, 0);
     QWidget* strip = window.WidgetOf({Kind::Label, 3});
     int x = 20;
