@@ -16,6 +16,15 @@ namespace {
 
 using win::Kind;
 
+// Shows the window and waits until it is on screen: a window not yet exposed paints nothing.
+bool ShowExposed(QWidget& window, benchmark::State& state) {
+    window.show();
+    if (QTest::qWaitForWindowExposed(&window))
+        return true;
+    state.SkipWithError("the window was not exposed");
+    return false;
+}
+
 // Starts a test of `option` when the window is idle or finished.
 void EnsureRunning(win::QuizWindow& window, int option) {
     quiz::Form1& form = window.Form();
@@ -34,11 +43,8 @@ void BM_MinimalWindowRepaint(benchmark::State& state) {
     window.resize(1139, 734);
     auto* label = new QLabel(&window);
     label->setGeometry(872, 40, 265, 105);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
-        state.SkipWithError("the window was not exposed");
+    if (!ShowExposed(window, state))
         return;
-    }
     int n = 0;
     for (auto _ : state) {
         label->setText(QString::number(++n));
@@ -51,11 +57,8 @@ BENCHMARK(BM_MinimalWindowRepaint);
 void BM_ClickHitAreaToNextQuestionPainted(benchmark::State& state) {
     quiz::EntropyRandom random(7);
     win::QuizWindow window(&random);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
-        state.SkipWithError("the window was not exposed");
+    if (!ShowExposed(window, state))
         return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         EnsureRunning(window, 1); // islands: map questions only
@@ -72,11 +75,8 @@ BENCHMARK(BM_ClickHitAreaToNextQuestionPainted)->Unit(benchmark::kMicrosecond);
 void BM_ScrollStepToMapPainted(benchmark::State& state) {
     quiz::EntropyRandom random(7);
     win::QuizWindow window(&random);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) { // a window not yet exposed paints nothing
-        state.SkipWithError("the window was not exposed");
+    if (!ShowExposed(window, state))
         return;
-    }
     EnsureRunning(window, 0);
     QWidget* strip = window.WidgetOf({Kind::Label, 3});
     int x = 20;

@@ -39,10 +39,6 @@ private:
     QColor fill_;
 };
 
-} // namespace win
-
-namespace win {
-
 // An option button that, like the platform's own, takes a click anywhere in its rectangle,
 // not just on its indicator and caption.
 class OptionButton final : public QRadioButton {

@@ -60,11 +60,14 @@ int QuestionLabel::TextBottom(const QString& text) const {
 }
 
 void QuestionLabel::paintEvent(QPaintEvent*) {
+    if (!layout_ || laidText_ != text()) {
+        laidText_ = text();
+        layout_ = std::make_unique<QTextLayout>(laidText_, FittedFont(laidText_));
+        LayOut(*layout_, width());
+    }
     QPainter painter(this);
-    QTextLayout layout(text(), FittedFont(text()));
-    LayOut(layout, width());
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, QPointF(0, 0));
+    layout_->draw(&painter, QPointF(0, 0));
 }
 
 } // namespace win

@@ -5,6 +5,9 @@
 // tight pitch, and a word too wide for the label is set just condensed enough to fit.
 
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace win {
 
@@ -20,6 +23,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text as last laid out, so a repaint only draws; the label's size and font are fixed.
+    QString laidText_;
+    std::unique_ptr<QTextLayout> layout_;
 };
 
 } // namespace win
