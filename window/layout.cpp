@@ -49,8 +49,6 @@ constexpr std::array<TwipRect, 10> kLabelRects{{
 
 constexpr std::array<int, 5> kOption1Tops{840, 1440, 2040, 2640, 3360};
 
-constexpr double kWindowFontPoints = 8.0; // the window's own font, for labels without text
-
 std::vector<ElementRef> MakeStacking() {
     std::vector<ElementRef> order;
     auto add = [&](Kind kind, int index) { order.push_back({kind, index}); };

@@ -25,6 +25,8 @@ inline constexpr TwipRect kLabel3Rect{0, 10600, 12495, 645}; // bottom hover str
 inline constexpr std::string_view kWindowCaption = "Тревиол - Северная Америка";
 inline constexpr std::string_view kCreditText = "Карта: GSHHG, SRTM, Natural Earth";
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+// The window's own font size, which elements without a size of their own take.
+inline constexpr double kWindowFontPoints = 8.0;
 
 // Home rectangle of the map item of object `id` (0..61): a hit area or an outline picture.
 TwipRect Image3Home(int id);

@@ -1,16 +1,21 @@
 #include "window/qt/colours.h"
 
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
 namespace win {
 
-QColor ToQColor(quiz::Colour colour, const QPalette& palette) {
+QColor ToQColor(quiz::Colour colour, const QWidget& widget) {
     if (quiz::IsSystemColour(colour)) {
+        const QPalette platform = QApplication::palette(&widget);
         switch (colour) {
         case quiz::kButtonTextColour:
-            return palette.color(QPalette::ButtonText);
+            return platform.color(QPalette::ButtonText);
         case quiz::kButtonFaceColour:
-            return palette.color(QPalette::Button);
+            return platform.color(QPalette::Button);
         default:
-            return palette.color(QPalette::Window);
+            return platform.color(QPalette::Window);
         }
     }
     return QColor(quiz::RedOf(colour), quiz::GreenOf(colour), quiz::BlueOf(colour));

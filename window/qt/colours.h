@@ -4,10 +4,13 @@
 #include "quiz/colours.h"
 
 #include <QColor>
-#include <QPalette>
+
+class QWidget;
 
 namespace win {
 
-QColor ToQColor(quiz::Colour colour, const QPalette& palette);
+// A system colour is the platform's own for that kind of widget: it is looked up in the
+// application's palette, never in the widget's, which holds whatever colour was set last.
+QColor ToQColor(quiz::Colour colour, const QWidget& widget);
 
 } // namespace win

@@ -1,6 +1,7 @@
 #include "window/qt/map_widgets.h"
 
 #include "window/qt/assets.h"
+#include "window/qt/click_filter.h"
 #include "window/qt/map_pictures.h"
 
 #include <QMouseEvent>
@@ -21,13 +22,18 @@ void MapImageWidget::paintEvent(QPaintEvent*) {
 MapItemWidget::MapItemWidget(int id, bool isOutline, MapPictures& pictures, const QWidget& map,
                              QWidget* parent)
     : QWidget(parent), id_(id), isOutline_(isOutline), pictures_(pictures), map_(map) {
-    if (isOutline_) {
-        // Drawn in full colour but raising nothing; the mouse goes on to whatever lies behind.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (isOutline_)
         setAttribute(Qt::WA_OpaquePaintEvent);
-    } else {
+    else
         setCursor(Qt::WhatsThisCursor);
-    }
+    connect(ClickFilter::Install(this, ClickFilter::Clicks::FromPressAndRelease),
+            &ClickFilter::clicked, this, [this] { emit clicked(id_); });
+}
+
+void MapItemWidget::SetEnabledForMouse(bool enabled) {
+    // A disabled item is drawn as usual and raises nothing; the mouse goes on to whatever lies
+    // behind it, so a strip behind an outline picture still scrolls.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 void MapItemWidget::SetBorder(bool on) {
@@ -47,18 +53,6 @@ void MapItemWidget::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void MapItemWidget::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void MapItemWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked(id_);
 }
 
 HoverStrip::HoverStrip(QWidget* parent) : QWidget(parent) {

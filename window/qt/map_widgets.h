@@ -20,7 +20,7 @@ private:
 };
 
 // An item over the map: a transparent hit area that takes the mouse over its whole rectangle
-// and shows a thin border on request, or an outline picture that is drawn but takes no input.
+// and shows a thin border on request, or an outline picture drawn from the map.
 class MapItemWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -29,20 +29,18 @@ public:
 
     int Id() const { return id_; }
     void SetBorder(bool on);
+    void SetEnabledForMouse(bool enabled);
 
 signals:
     void clicked(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int id_;
     bool isOutline_;
     bool border_ = false;
-    bool pressed_ = false;
     MapPictures& pictures_;
     const QWidget& map_;
 };

@@ -1,22 +1,15 @@
 #include "window/qt/panel_widgets.h"
 
-#include <QMouseEvent>
+#include "window/qt/click_filter.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace win {
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    connect(ClickFilter::Install(this, ClickFilter::Clicks::FromPressAndRelease),
+            &ClickFilter::clicked, this, &ClickLabel::clicked);
 }
 
 MarkerWidget::MarkerWidget(QWidget* parent) : QWidget(parent) {
@@ -35,6 +28,30 @@ void MarkerWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), fill_);
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(false); // the quiz's model keeps the group of all 13
+    ClickFilter::Install(this, ClickFilter::Clicks::FromTheWidget);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit arrowPressed(+1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit arrowPressed(-1);
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
 }
 
 } // namespace win

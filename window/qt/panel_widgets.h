@@ -16,13 +16,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };
 
 // An answer marker: a filled square with a thin solid border.
@@ -30,7 +23,6 @@ class MarkerWidget final : public QWidget {
 public:
     explicit MarkerWidget(QWidget* parent);
     void SetFill(const QColor& colour);
-    QColor Fill() const { return fill_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,15 +31,21 @@ private:
     QColor fill_;
 };
 
-// An option button that, like the platform's own, takes a click anywhere in its rectangle,
-// not just on its indicator and caption.
+// An option button as the platform's own: it takes a click anywhere in its rectangle, not just
+// on its indicator and caption, and the arrow keys move the selection in its group rather than
+// only the focus. Which button is next is the window's to say, since the group is all of them.
 class OptionButton final : public QRadioButton {
     Q_OBJECT
 public:
-    explicit OptionButton(QWidget* parent) : QRadioButton(parent) {}
+    explicit OptionButton(QWidget* parent);
+
+signals:
+    // Down and Right ask for the next button of the group (+1), Up and Left the previous (-1).
+    void arrowPressed(int step);
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace win

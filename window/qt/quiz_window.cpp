@@ -3,6 +3,7 @@
 #include "quiz/question_bank.h"
 #include "quiz/user_input.h"
 #include "window/qt/assets.h"
+#include "window/qt/click_filter.h"
 #include "window/qt/colours.h"
 #include "window/qt/fonts.h"
 #include "window/qt/map_widgets.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 namespace win {
 namespace {
@@ -36,7 +40,7 @@ void SyncOption(QRadioButton* button, const quiz::OptionButton& model) {
     button->setText(ToQString(model.Caption));
     if (button->isChecked() != model.Value)
         button->setChecked(model.Value);
-    SetTextColour(button, ToQColor(model.ForeColor, button->palette()));
+    SetTextColour(button, ToQColor(model.ForeColor, *button));
     button->setVisible(model.Visible);
 }
 
@@ -47,15 +51,22 @@ QuizWindow::QuizWindow(quiz::RandomSource* random)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       ownRandom_(random ? nullptr : std::make_unique<quiz::EntropyRandom>()),
-      form_(CreationElements(), random ? *random : *ownRandom_) {
+      form_(CreationElements(), random ? *random : *ownRandom_),
+      elements_(std::make_unique<QWidget>(this)) {
     InstallFontSubstitution();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
     setWindowIcon(AppIcon());
-    setFont(QuizFont(8.0));
+    setFont(QuizFont(kWindowFontPoints));
     resize(ToPixels(kClientWidth), ToPixels(kClientHeight));
+    // The elements' own parent covers the client area at its fixed size, so their rectangles
+    // are in the window's coordinates; it draws nothing of its own.
+    elements_->setGeometry(rect());
 
-    CreateElements();
+    CreateMapArea();
+    CreatePanel();
+    CreateButtons();
+    CreateTimer();
     ApplyStackingOrder();
     ApplyFocusOrder();
     InstallEnterKey();
@@ -72,81 +83,124 @@ template <typename Action> void QuizWindow::Handle(Action&& action) {
     SyncFromModel();
 }
 
-void QuizWindow::CreateElements() {
-    auto place = [](QWidget* widget, ElementRef ref, const QString& name) {
-        widget->setObjectName(name);
-        widget->setGeometry(ToPixels(RectOf(ref)));
-        widget->setFont(QuizFont(PointSizeOf(ref)));
-    };
+void QuizWindow::Place(QWidget* widget, ElementRef ref, const QString& name) const {
+    widget->setObjectName(name);
+    widget->setGeometry(ToPixels(RectOf(ref)));
+    widget->setFont(QuizFont(PointSizeOf(ref)));
+}
 
-    image1_ = new MapImageWidget(pictures_, this);
-    place(image1_, {Kind::Image1, 0}, QStringLiteral("Image1"));
+void QuizWindow::CreateMapArea() {
+    QWidget* parent = elements_.get();
+    image1_ = new MapImageWidget(pictures_, parent);
+    Place(image1_, {Kind::Image1, 0}, QStringLiteral("Image1"));
 
-    for (int id = 0; id < quiz::kObjectCount; ++id) {
-        auto* item = new MapItemWidget(id, quiz::IsPictureObject(id), pictures_, *image1_, this);
-        place(item, {Kind::Image3, id}, QStringLiteral("Image3(%1)").arg(id));
+    for (int id = 0; id < static_cast<int>(image3_.size()); ++id) {
+        auto* item = new MapItemWidget(id, quiz::IsPictureObject(id), pictures_, *image1_, parent);
+        Place(item, {Kind::Image3, id}, QStringLiteral("Image3(%1)").arg(id));
         connect(item, &MapItemWidget::clicked, this,
                 [this](int k) { Handle([this, k] { quiz::ClickImage3(form_, k); }); });
-        image3_[id] = item;
+        image3_[static_cast<std::size_t>(id)] = item;
     }
 
-    label2_ = new HoverStrip(this);
-    label3_ = new HoverStrip(this);
-    label4_ = new ClickLabel(this);
+    label2_ = new HoverStrip(parent);
+    label3_ = new HoverStrip(parent);
     connect(label2_, &HoverStrip::mouseMoved, this,
             [this] { Handle([this] { quiz::MoveOverLabel2(form_); }); });
     connect(label3_, &HoverStrip::mouseMoved, this,
             [this] { Handle([this] { quiz::MoveOverLabel3(form_, OuterHeightTwips()); }); });
+    Place(label2_, {Kind::Label, 2}, QStringLiteral("Label2"));
+    Place(label3_, {Kind::Label, 3}, QStringLiteral("Label3"));
+}
+
+void QuizWindow::CreatePanel() {
+    QWidget* parent = elements_.get();
+    label4_ = new ClickLabel(parent);
     connect(label4_, &ClickLabel::clicked, this,
             [this] { Handle([this] { quiz::ClickLabel4(form_); }); });
     labels_[4] = label4_;
-    labels_[1] = new QuestionLabel(this);
-    for (int i : {5, 6, 7, 8, 9})
-        labels_[i] = new QLabel(this);
-    for (int i = 1; i <= 9; ++i) {
-        QWidget* widget = WidgetOf({Kind::Label, i});
-        place(widget, {Kind::Label, i}, QStringLiteral("Label%1").arg(i));
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // Opaque, left-aligned, top-aligned, wrapping at word boundaries, fixed size.
-            label->setAutoFillBackground(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            label->setTextFormat(Qt::PlainText);
+    // The question label lays out its own text.
+    labels_[1] = new QuestionLabel(parent);
+    labels_[1]->setAutoFillBackground(true);
+    for (int i : {4, 5, 6, 7, 8, 9}) {
+        if (i != 4)
+            labels_[static_cast<std::size_t>(i)] = new QLabel(parent);
+        // Opaque, left-aligned, top-aligned, wrapping at word boundaries, fixed size.
+        QLabel* label = labels_[static_cast<std::size_t>(i)];
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    for (int i : {1, 4, 5, 6, 7, 8, 9})
+        Place(labels_[static_cast<std::size_t>(i)], {Kind::Label, i},
+              QStringLiteral("Label%1").arg(i));
+
+    for (int i = 0; i < static_cast<int>(sh_.size()); ++i) {
+        auto* marker = new MarkerWidget(parent);
+        Place(marker, {Kind::Sh, i}, QStringLiteral("Sh(%1)").arg(i));
+        sh_[static_cast<std::size_t>(i)] = marker;
+    }
+}
+
+void QuizWindow::CreateButtons() {
+    QWidget* parent = elements_.get();
+    auto createOptions = [&](auto& buttons, Kind kind, const char* name, auto click) {
+        for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+            auto* button = new OptionButton(parent);
+            Place(button, {kind, i}, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+            connect(button, &QRadioButton::clicked, this,
+                    [this, i, click] { Handle([this, i, click] { click(form_, i); }); });
+            connect(button, &OptionButton::arrowPressed, this, [this, kind, i](int step) {
+                MoveSelection({kind, i}, step);
+            });
+            buttons[static_cast<std::size_t>(i)] = button;
         }
-    }
+    };
+    createOptions(option1_, Kind::Option1, "Option1", &quiz::ClickOption1);
+    createOptions(option3_, Kind::Option3, "Option3", &quiz::ClickOption3);
 
-    for (int i = 0; i < 5; ++i) {
-        auto* button = new OptionButton(this);
-        button->setAutoExclusive(false); // the quiz's model keeps the group of all 13
-        place(button, {Kind::Option1, i}, QStringLiteral("Option1(%1)").arg(i));
-        connect(button, &QRadioButton::clicked, this,
-                [this, i] { Handle([this, i] { quiz::ClickOption1(form_, i); }); });
-        option1_[i] = button;
-    }
-    for (int i = 0; i < quiz::kOption3Count; ++i) {
-        auto* button = new OptionButton(this);
-        button->setAutoExclusive(false);
-        place(button, {Kind::Option3, i}, QStringLiteral("Option3(%1)").arg(i));
-        connect(button, &QRadioButton::clicked, this,
-                [this, i] { Handle([this, i] { quiz::ClickOption3(form_, i); }); });
-        option3_[i] = button;
-    }
-
-    command1_ = new QPushButton(this);
-    place(command1_, {Kind::Command1, 0}, QStringLiteral("Command1"));
+    command1_ = new QPushButton(parent);
+    Place(command1_, {Kind::Command1, 0}, QStringLiteral("Command1"));
     command1_->setDefault(true);
+    ClickFilter::Install(command1_, ClickFilter::Clicks::FromTheWidget);
     connect(command1_, &QPushButton::clicked, this,
             [this] { Handle([this] { quiz::ClickCommand1(form_); }); });
+}
 
-    for (int i = 0; i < quiz::kMarkerCount; ++i) {
-        auto* marker = new MarkerWidget(this);
-        place(marker, {Kind::Sh, i}, QStringLiteral("Sh(%1)").arg(i));
-        sh_[i] = marker;
-    }
-
+void QuizWindow::CreateTimer() {
     timer1_.setObjectName(QStringLiteral("Timer1"));
-    connect(&timer1_, &QTimer::timeout, this,
+    connect(&timer1_, &IntervalTimer::timeout, this,
             [this] { Handle([this] { quiz::TickTimer1(form_); }); });
+}
+
+void QuizWindow::MoveSelection(ElementRef from, int step) {
+    const quiz::FormElements& e = form_.Elements();
+    auto model = [&e](ElementRef ref) -> const quiz::OptionButton& {
+        const auto index = static_cast<std::size_t>(ref.index);
+        return ref.kind == Kind::Option1 ? e.Option1.at(index) : e.Option3.at(index);
+    };
+    // All the option buttons are one group, taken in focus order, round and round.
+    std::vector<ElementRef> group;
+    for (const ElementRef& ref : FocusOrder())
+        if (ref.kind == Kind::Option1 || ref.kind == Kind::Option3)
+            group.push_back(ref);
+    const auto at = std::find(group.begin(), group.end(), from);
+    if (at == group.end())
+        return;
+    const int size = static_cast<int>(group.size());
+    const int position = static_cast<int>(at - group.begin());
+    for (int k = 1; k <= size; ++k) {
+        const int index = ((position + step * k) % size + size) % size;
+        const ElementRef next = group[static_cast<std::size_t>(index)];
+        if (!model(next).Visible)
+            continue;
+        auto* button = qobject_cast<QAbstractButton*>(WidgetOf(next));
+        button->setFocus(Qt::TabFocusReason);
+        // Selected as a click selects it, so its Click is raised the same way.
+        if (!model(next).Value)
+            button->click();
+        return;
+    }
 }
 
 void QuizWindow::ApplyStackingOrder() {
@@ -233,9 +287,9 @@ void QuizWindow::SyncFromModel() {
         widget->setVisible(labels[i]->Visible);
     }
 
-    for (int i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < option1_.size(); ++i)
         SyncOption(option1_[i], e.Option1[i]);
-    for (int i = 0; i < quiz::kOption3Count; ++i)
+    for (std::size_t i = 0; i < option3_.size(); ++i)
         SyncOption(option3_[i], e.Option3[i]);
 
     command1_->setText(ToQString(e.Command1.Caption));
@@ -246,30 +300,31 @@ void QuizWindow::SyncFromModel() {
     const int mapTop = ToPixels(e.Image1.Top);
     image1_->move(0, mapTop);
     image1_->setVisible(e.Image1.Visible);
-    for (int id = 0; id < quiz::kObjectCount; ++id) {
-        const quiz::Image& model = e.Image3[id];
+    for (int id = 0; id < static_cast<int>(image3_.size()); ++id) {
+        const quiz::Image& model = e.Image3[static_cast<std::size_t>(id)];
         const TwipRect home = Image3Home(id);
         const double offset = double(model.Top) - double(e.Image1.Top);
         const int top = mapTop + ToPixels(offset);
         const int bottom = mapTop + ToPixels(offset + home.height);
         const QRect across = ToPixels(home);
-        MapItemWidget* item = image3_[id];
+        MapItemWidget* item = image3_[static_cast<std::size_t>(id)];
         const QRect wanted(across.x(), top, across.width(), bottom - top);
         if (item->geometry() != wanted)
             item->setGeometry(wanted);
         item->SetBorder(model.BorderStyle == 1);
+        item->SetEnabledForMouse(model.Enabled);
         item->setVisible(model.Visible);
     }
 
-    for (int i = 0; i < quiz::kMarkerCount; ++i) {
-        sh_[i]->SetFill(ToQColor(e.Sh[i].BackColor, palette()));
+    for (std::size_t i = 0; i < sh_.size(); ++i) {
+        sh_[i]->SetFill(ToQColor(e.Sh[i].BackColor, *sh_[i]));
         sh_[i]->setVisible(e.Sh[i].Visible);
     }
 
     if (e.Timer1.Interval == 0) {
-        timer1_.stop();
-    } else if (!timer1_.isActive() || timer1_.interval() != e.Timer1.Interval) {
-        timer1_.start(e.Timer1.Interval);
+        timer1_.Stop();
+    } else if (!timer1_.IsActive() || timer1_.Interval() != e.Timer1.Interval) {
+        timer1_.Start(e.Timer1.Interval);
     }
 }
 
