@@ -27,5 +27,9 @@ results=bench/results.md
         --benchmark_report_aggregates_only=true --benchmark_filter='.*' 2>/dev/null |
         grep -E '^(Benchmark|BM_.*_median)'
     echo '```'
+    echo
+    echo "## The test clock (13 seconds)"
+    echo
+    build-bench/bench/tick_bench
 } >"$results"
 cat "$results"

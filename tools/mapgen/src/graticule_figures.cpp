@@ -12,27 +12,19 @@ namespace {
 const QColor kFigureColour(40, 60, 100);
 const QColor kFigureHalo(255, 255, 255, 190);
 
-// Where a pixel line crosses the vertical x = edge, if it does.
-std::optional<QPointF> CrossingX(const QPolygonF& line, double edge) {
+// Where a pixel line crosses the map's edge line x = edge (Qt::Vertical) or y = edge
+// (Qt::Horizontal), if it does within the map.
+std::optional<QPointF> Crossing(const QPolygonF& line, Qt::Orientation edgeLine, double edge) {
+    const bool vertical = edgeLine == Qt::Vertical;
+    auto along = [vertical](QPointF p) { return vertical ? p.x() : p.y(); };
+    auto across = [vertical](QPointF p) { return vertical ? p.y() : p.x(); };
+    const double acrossLimit = vertical ? kMapHeight : kMapWidth;
     for (qsizetype i = 1; i < line.size(); ++i) {
         const QPointF a = line[i - 1], b = line[i];
-        if ((a.x() - edge) * (b.x() - edge) <= 0 && a.x() != b.x()) {
-            const double t = (edge - a.x()) / (b.x() - a.x());
+        if ((along(a) - edge) * (along(b) - edge) <= 0 && along(a) != along(b)) {
+            const double t = (edge - along(a)) / (along(b) - along(a));
             const QPointF p = a + (b - a) * t;
-            if (p.y() >= 0 && p.y() <= kMapHeight)
-                return p;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<QPointF> CrossingY(const QPolygonF& line, double edge) {
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF a = line[i - 1], b = line[i];
-        if ((a.y() - edge) * (b.y() - edge) <= 0 && a.y() != b.y()) {
-            const double t = (edge - a.y()) / (b.y() - a.y());
-            const QPointF p = a + (b - a) * t;
-            if (p.x() >= 0 && p.x() <= kMapWidth)
+            if (across(p) >= 0 && across(p) <= acrossLimit)
                 return p;
         }
     }
@@ -63,16 +55,16 @@ void DrawGraticuleFigures(QPainter& painter, const LineProjector& projector) {
     for (int lat = kGraticuleStep; lat <= 80; lat += kGraticuleStep) {
         const QPolygonF line = Parallel(projector, lat);
         const QString text = QStringLiteral("%1°").arg(lat);
-        if (auto p = CrossingX(line, 0))
+        if (auto p = Crossing(line, Qt::Vertical, 0))
             DrawFigure(painter, text, QPointF(kInset, p->y() - 9), Qt::AlignLeft);
-        if (auto p = CrossingX(line, kMapWidth))
+        if (auto p = Crossing(line, Qt::Vertical, kMapWidth))
             DrawFigure(painter, text, QPointF(kMapWidth - kInset, p->y() - 9), Qt::AlignRight);
     }
     for (int lon = 140; lon <= 360; lon += kGraticuleStep) {
         const QPolygonF line = Meridian(projector, lon);
         // East longitudes up to 180, west ones beyond.
         const QString text = QStringLiteral("%1°").arg(lon <= 180 ? lon : 360 - lon);
-        if (auto p = CrossingY(line, kMapHeight))
+        if (auto p = Crossing(line, Qt::Horizontal, kMapHeight))
             DrawFigure(painter, text, QPointF(p->x() + 5, kMapHeight - kInset),
                        Qt::AlignLeft | Qt::AlignBottom);
     }
