@@ -8,11 +8,12 @@ void Form1::ShowChoiceQuestion() {
     // none at this point.
     if (s_.AllMode != 1)
         SetItemsVisible(CategoryInPlay(), false);
-    if (s_.Current > s_.MountainFirst - 1 && s_.Current < s_.MountainFirst + s_.MountainCount) {
+    // Two separate tests, each leading to the choices of its own group.
+    if (MountainRanges().Contains(s_.Current)) {
         FillChoices(s_.MountainFirst, s_.MountainCount);
         e_.Label1.Caption = "Какие это горы?";
     }
-    if (s_.Current > s_.RiverFirst - 1 && s_.Current < s_.RiverFirst + s_.RiverCount) {
+    if (Rivers().Contains(s_.Current)) {
         FillChoices(s_.RiverFirst, s_.RiverCount);
         e_.Label1.Caption = "Какая это река?";
     }

@@ -43,10 +43,17 @@ private:
     struct IdRange {
         int first;
         int last;
+        // Both bounds compared strictly, against one below the first id and one past the last.
+        bool Contains(int id) const { return id > first - 1 && id < last + 1; }
     };
     // The items of the category in play, CategoryFirst .. CategoryFirst + GroupSize(Category) - 1,
     // taken once when a loop over them starts.
     IdRange CategoryInPlay() const;
+    // The ids of the mountain ranges and of the rivers, from the window's picture ranges.
+    IdRange MountainRanges() const;
+    IdRange Rivers() const;
+    // Mountain ranges and rivers are asked by choice, every other object on the map.
+    bool IsPictureObject(int id) const;
     void SetItemsVisible(IdRange items, bool visible);
     // Shows the category's hit areas: the category in play without its outline pictures.
     void ShowHitAreasInPlay();

@@ -1,6 +1,5 @@
 // The draw of the all-objects mode: any object not yet asked, and its category in play.
 #include "quiz/form1.h"
-#include "quiz/question_bank.h"
 
 #include <cmath>
 
