@@ -3,6 +3,7 @@
 // change these values and nothing else; the window layer draws the widgets from them.
 
 #include "quiz/colours.h"
+#include "quiz/question_bank.h"
 
 #include <array>
 #include <string>
@@ -42,17 +43,19 @@ struct Timer {
     int Interval = 0; // milliseconds; 0 stops the clock
 };
 
-inline constexpr int kOption3Count = 8;
-inline constexpr int kMarkerCount = 18;
+// How many there are of the repeated elements.
+inline constexpr int kOption1Count = static_cast<int>(kCategoryCaptions.size()); // categories
+inline constexpr int kOption3Count = 8; // the choices of a choice question
+inline constexpr int kMarkerCount = 18; // the longest test asks 18 questions
 
 struct FormElements {
     Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9;
-    std::array<OptionButton, 5> Option1;
+    std::array<OptionButton, kOption1Count> Option1;
     std::array<OptionButton, kOption3Count> Option3;
     CommandButton Command1;
     Image Image1;
-    float Image1Height = 13305.0f; // twips; the map's height never changes
-    std::array<Image, 62> Image3;
+    float Image1Height = 13305.0f;          // twips; the map's height never changes
+    std::array<Image, kObjectCount> Image3; // one map item per object id
     std::array<Shape, kMarkerCount> Sh;
     Timer Timer1;
     float Height = 0.0f; // Form1's outer height in twips, caption bar and frame included

@@ -9,7 +9,7 @@ namespace quiz {
 
 int Form1::QuestionCount() const {
     // In the all-objects mode Category holds the category of the object asked, not the mode.
-    return s_.AllMode == 1 ? s_.GroupSize[4] : s_.GroupSize[s_.Category];
+    return s_.AllMode == 1 ? s_.GroupSize[kAllObjectsCategory] : s_.GroupSize[s_.Category];
 }
 
 void Form1::NextQuestion() {

@@ -73,8 +73,4 @@ const std::array<std::string_view, kObjectCount> kObjectNames{
     "река Ниагара, Ниагарский водопад",
 };
 
-const std::array<std::string_view, 5> kCategoryCaptions{
-    "Моря, заливы, проливы", "Острова, полуострова", "Формы рельефа", "Реки, озера", "ВСЕ ОБЪЕКТЫ",
-};
-
 } // namespace quiz

@@ -19,7 +19,7 @@ bool SelectOption(Form1& form, OptionButton& button) {
 } // namespace
 
 bool ClickOption1(Form1& form, int index) {
-    if (index < 0 || index >= 5 || !SelectOption(form, form.Elements().Option1[index]))
+    if (index < 0 || index >= kOption1Count || !SelectOption(form, form.Elements().Option1[index]))
         return false;
     form.Option1_Click(static_cast<std::int16_t>(index));
     return true;
@@ -44,7 +44,7 @@ bool PressEnter(Form1& form) {
 }
 
 bool ClickImage3(Form1& form, int index) {
-    if (index < 0 || index >= 62)
+    if (index < 0 || index >= kObjectCount)
         return false;
     const Image& item = form.Elements().Image3[index];
     if (!item.Visible || !item.Enabled)

@@ -118,8 +118,8 @@ TEST_F(Draw, CategorySearchAtTheBorders) {
         EXPECT_EQ(s.CategoryFirst, c.categoryFirst);
         EXPECT_EQ(s.AllMode, 1);
         EXPECT_EQ(quiz_test::VisibleItems(fresh), c.shown);
-        EXPECT_EQ(quiz_test::IsChoiceQuestion(fresh), quiz::IsPictureObject(c.id));
-        if (!quiz::IsPictureObject(c.id)) {
+        EXPECT_EQ(quiz_test::IsChoiceQuestion(fresh), quiz_test::IsChoiceId(c.id));
+        if (!quiz_test::IsChoiceId(c.id)) {
             EXPECT_EQ(fresh.Elements().Label1.Caption, quiz::kObjectNames[c.id]);
         }
         EXPECT_TRUE(quiz_test::MapInvariantHolds(fresh));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -108,9 +109,13 @@ TEST(CategoryTable, SizesCaptionsAndFirstIds) {
         SCOPED_TRACE(row.category);
         EXPECT_EQ(quiz::kCategoryCaptions[row.category], row.caption);
         EXPECT_EQ(quiz::kGroupSize[row.category], row.size);
-        EXPECT_EQ(quiz::FirstIdOf(row.category), row.firstId);
+        // The categories are consecutive ranges from id 0: a first id is the sum of the sizes
+        // before it.
+        EXPECT_EQ(
+            std::accumulate(quiz::kGroupSize.begin(), quiz::kGroupSize.begin() + row.category, 0),
+            row.firstId);
     }
-    EXPECT_EQ(quiz::FirstIdOf(3) + quiz::kGroupSize[3], quiz::kObjectCount);
+    EXPECT_EQ(44 + quiz::kGroupSize[3], quiz::kObjectCount);
     EXPECT_EQ(quiz::kCategoryCaptions[4], "ВСЕ ОБЪЕКТЫ");
     EXPECT_EQ(quiz::kGroupSize[4], 15); // questions of an all-objects test, not a range
 }

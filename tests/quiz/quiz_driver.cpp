@@ -1,4 +1,5 @@
 #include "quiz_driver.h"
+#include "bank_facts.h"
 
 #include "quiz/question_bank.h"
 #include "quiz/user_input.h"
@@ -60,7 +61,7 @@ std::vector<int> VisibleItems(const quiz::Form1& form) {
 std::vector<int> HitAreasOf(int first, int last) {
     std::vector<int> ids;
     for (int id = first; id <= last; ++id) {
-        if (!quiz::IsPictureObject(id))
+        if (!IsChoiceId(id))
             ids.push_back(id);
     }
     return ids;

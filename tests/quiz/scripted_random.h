@@ -1,7 +1,8 @@
 #pragma once
 // A generator that hands out the values a test lines up, and counts its reseeds.
 
-#include "quiz/question_bank.h"
+#include "bank_facts.h"
+
 #include "quiz/random_source.h"
 
 #include <cstdint>
@@ -50,9 +51,10 @@ inline float ValueForAnyDraw(int id) {
 
 // A value for which the next draw of a test started with category button `option` gives `id`.
 inline float ValueToDraw(int option, int id) {
-    if (option == quiz::kAllObjectsCategory)
+    if (option == 4)
         return ValueForAnyDraw(id);
-    return ValueForCategoryDraw(id - quiz::FirstIdOf(option), quiz::kGroupSize[option]);
+    const auto category = static_cast<std::size_t>(option);
+    return ValueForCategoryDraw(id - kFirstIds[category], kCategorySizes[category]);
 }
 
 } // namespace quiz_test

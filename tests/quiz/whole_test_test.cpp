@@ -1,5 +1,6 @@
 // Whole tests played from "Начать" to the results and back to the idle window, with the map
 // scrolled, the clock ticking and answers right and wrong in between.
+#include "bank_facts.h"
 #include "idle_state.h"
 #include "map_invariant.h"
 #include "quiz_driver.h"
@@ -37,11 +38,20 @@ protected:
 
     // The map items a question shows: the hit areas of the object's category, or its outline.
     std::vector<int> ExpectedItems() const {
-        const quiz::TestState& s = form.State();
-        if (quiz::IsPictureObject(s.Current))
-            return {s.Current};
-        const int first = quiz::FirstIdOf(s.Category);
-        return quiz_test::HitAreasOf(first, first + quiz::kGroupSize[s.Category] - 1);
+        const int current = form.State().Current;
+        const struct {
+            int first, last; // the object asked
+            std::vector<int> shown;
+        } rows[] = {
+            {0, 15, quiz_test::HitAreasOf(0, 15)},   {16, 29, quiz_test::HitAreasOf(16, 29)},
+            {30, 39, quiz_test::HitAreasOf(30, 39)}, {40, 51, {current}},
+            {52, 61, quiz_test::HitAreasOf(52, 61)},
+        };
+        for (const auto& row : rows) {
+            if (current >= row.first && current <= row.last)
+                return row.shown;
+        }
+        return {};
     }
 
     // Scrolls up a few steps and sometimes back, checking the map between every move.
@@ -78,7 +88,7 @@ TEST_P(WholeTest, AsksEveryObjectOnceAndShowsTheResults) {
         ASSERT_TRUE(asked.insert(current).second) << "object " << current << " asked twice";
         ASSERT_EQ(s.QuestionNo, q + 1);
         EXPECT_EQ(e.Label5.Caption, std::to_string(mode.questions - q + 1));
-        EXPECT_EQ(e.Label1.Caption, quiz::IsPictureObject(current)
+        EXPECT_EQ(e.Label1.Caption, quiz_test::IsChoiceId(current)
                                         ? (current < 44 ? "Какие это горы?" : "Какая это река?")
                                         : s.ObjectNames[current]);
         EXPECT_EQ(quiz_test::VisibleItems(form), ExpectedItems());

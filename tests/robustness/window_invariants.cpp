@@ -1,5 +1,7 @@
 #include "window_invariants.h"
 
+#include "../quiz/bank_facts.h"
+
 #include "quiz/question_bank.h"
 #include "window/layout.h"
 
@@ -48,14 +50,6 @@ int StatesMatched(const quiz::FormElements& e, WindowState& matched) {
     return int(idle) + int(running) + int(finished);
 }
 
-int CategoryOf(int id) {
-    for (int category = quiz::kCategoryCount - 1; category >= 0; --category) {
-        if (id >= quiz::FirstIdOf(category))
-            return category;
-    }
-    return 0;
-}
-
 // At most one category's items shown, and never a hit area together with an outline picture.
 AssertionResult ShownItemsAreConsistent(const quiz::FormElements& e) {
     std::optional<int> category;
@@ -64,10 +58,10 @@ AssertionResult ShownItemsAreConsistent(const quiz::FormElements& e) {
     for (int id = 0; id < quiz::kObjectCount; ++id) {
         if (!e.Image3[id].Visible)
             continue;
-        if (category && *category != CategoryOf(id))
+        if (category && *category != quiz_test::CategoryOfId(id))
             return AssertionFailure() << "items of categories " << *category << " and "
-                                      << CategoryOf(id) << " shown together";
-        category = CategoryOf(id);
+                                      << quiz_test::CategoryOfId(id) << " shown together";
+        category = quiz_test::CategoryOfId(id);
         (quiz::IsPictureObject(id) ? outline : hitArea) = true;
     }
     if (hitArea && outline)
