@@ -14,7 +14,6 @@
 
 namespace {
 
-using quiz_test::ScriptedRandom;
 using quiz_test::ValueForAnyDraw;
 using quiz_test::ValueForCategoryDraw;
 
@@ -53,18 +52,16 @@ TEST_F(ChoiceQuestion, ShowsTheOutlineAndTheNamesOfItsGroupInBankOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("option " + std::to_string(c.option) + ", id " + std::to_string(c.id));
-        ScriptedRandom scripted;
-        quiz::Form1 fresh = quiz_test::LoadedForm(scripted);
-        scripted.Queue(quiz_test::ValueToDraw(c.option, c.id));
-        ASSERT_TRUE(quiz::ClickOption1(fresh, c.option));
-        ASSERT_TRUE(quiz::ClickCommand1(fresh));
-        ASSERT_EQ(fresh.State().Current, c.id);
-        EXPECT_EQ(fresh.Elements().Label1.Caption, c.question); // never the object's name
-        EXPECT_EQ(ShownChoices(fresh), c.choices);
-        EXPECT_EQ(quiz_test::RightChoice(fresh), c.right);
+        quiz_test::FreshQuiz fresh;
+        ASSERT_TRUE(fresh.StartWith(c.option, quiz_test::ValueToDraw(c.option, c.id)));
+        const quiz::Form1& started = fresh.form;
+        ASSERT_EQ(started.State().Current, c.id);
+        EXPECT_EQ(started.Elements().Label1.Caption, c.question); // never the object's name
+        EXPECT_EQ(ShownChoices(started), c.choices);
+        EXPECT_EQ(quiz_test::RightChoice(started), c.right);
         // The outline alone: the category's hit areas that the start showed are hidden again.
-        EXPECT_EQ(quiz_test::VisibleItems(fresh), std::vector<int>{c.id});
-        EXPECT_FALSE(quiz::ClickImage3(fresh, c.id)); // an outline takes no click
+        EXPECT_EQ(quiz_test::VisibleItems(started), std::vector<int>{c.id});
+        EXPECT_FALSE(quiz::ClickImage3(fresh.form, c.id)); // an outline takes no click
     }
 }
 

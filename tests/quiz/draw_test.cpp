@@ -2,6 +2,7 @@
 // (rounded to the nearest id, halves to even), with the category search that follows.
 #include "map_invariant.h"
 #include "quiz_driver.h"
+#include "scripted_quiz.h"
 #include "scripted_random.h"
 
 #include "quiz/question_bank.h"
@@ -14,20 +15,11 @@
 
 namespace {
 
-using quiz_test::ScriptedRandom;
 using quiz_test::ValueForAnyDraw;
 using quiz_test::ValueForCategoryDraw;
+using quiz_test::ValueToDraw;
 
-class Draw : public ::testing::Test {
-protected:
-    ScriptedRandom random;
-    quiz::Form1 form = quiz_test::LoadedForm(random);
-
-    void Start(int option) {
-        ASSERT_TRUE(quiz::ClickOption1(form, option));
-        ASSERT_TRUE(quiz::ClickCommand1(form));
-    }
-};
+using Draw = quiz_test::ScriptedQuiz;
 
 // The smallest value whose product with 61 is at least `product`.
 float SmallestValueReaching(float product) {
@@ -56,33 +48,43 @@ float ValueJustBelow(float product) {
     return std::nextafter(SmallestValueReaching(product), 0.0f);
 }
 
-TEST_F(Draw, AllObjectsRoundsTheProductToTheNearestIdHalvesToEven) {
+TEST_F(Draw, CategoryRoundsTheProductDownAllObjectsToTheNearestIdHalvesToEven) {
     const float largestBelowOne = std::nextafter(1.0f, 0.0f);
+    const float justBelowHalf = std::nextafter(0.5f, 0.0f);
     const struct {
         const char* what;
+        int option;
         float value;
         int id;
     } cases[] = {
-        {"0", 0.0f, 0},
-        {"exactly 0.5", ValueWithProduct(0.5f), 0},
-        {"just above 0.5", ValueJustAbove(0.5f), 1},
-        {"just below 1.5", ValueJustBelow(1.5f), 1},
-        {"exactly 1.5", ValueWithProduct(1.5f), 2},
-        {"exactly 2.5", ValueWithProduct(2.5f), 2},
-        {"just above 2.5", ValueJustAbove(2.5f), 3},
-        {"exactly 60.5", ValueWithProduct(60.5f), 60},
-        {"just above 60.5", ValueJustAbove(60.5f), 61},
-        {"largest value below 1", largestBelowOne, 61},
+        {"0", 0, 0.0f, 0},
+        {"0.5", 0, 0.5f, 8},
+        {"just below 0.5", 0, justBelowHalf, 7},
+        {"largest value below 1", 0, largestBelowOne, 15},
+        {"largest value below 1", 1, largestBelowOne, 29},
+        {"largest value below 1", 2, largestBelowOne, 43},
+        {"largest value below 1", 3, largestBelowOne, 61},
+        {"just below 0.5", 3, justBelowHalf, 52},
+        {"0.5", 3, 0.5f, 53},
+        {"0", 4, 0.0f, 0},
+        {"product exactly 0.5", 4, ValueWithProduct(0.5f), 0},
+        {"product just above 0.5", 4, ValueJustAbove(0.5f), 1},
+        {"product just below 1.5", 4, ValueJustBelow(1.5f), 1},
+        {"product exactly 1.5", 4, ValueWithProduct(1.5f), 2},
+        {"product exactly 2.5", 4, ValueWithProduct(2.5f), 2},
+        {"product just above 2.5", 4, ValueJustAbove(2.5f), 3},
+        {"product exactly 60.5", 4, ValueWithProduct(60.5f), 60},
+        {"product just above 60.5", 4, ValueJustAbove(60.5f), 61},
+        {"largest value below 1", 4, largestBelowOne, 61},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedRandom scripted;
-        quiz::Form1 fresh = quiz_test::LoadedForm(scripted);
-        scripted.Queue(c.value);
-        ASSERT_TRUE(quiz::ClickOption1(fresh, 4));
-        ASSERT_TRUE(quiz::ClickCommand1(fresh));
-        EXPECT_EQ(fresh.State().Current, c.id);
-        EXPECT_EQ(scripted.Remaining(), 0u);
+        SCOPED_TRACE("option " + std::to_string(c.option) + ", r " + c.what);
+        quiz_test::FreshQuiz fresh;
+        ASSERT_TRUE(fresh.StartWith(c.option, c.value));
+        EXPECT_EQ(fresh.form.State().Current, c.id);
+        EXPECT_EQ(fresh.random.Remaining(), 0u);
+        // NextQuestion reseeds, and over all objects PickAnyObject reseeds once more.
+        EXPECT_EQ(fresh.random.reseeds, c.option == 4 ? 2 : 1);
     }
 }
 
@@ -107,45 +109,58 @@ TEST_F(Draw, CategorySearchAtTheBorders) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id));
-        ScriptedRandom scripted;
-        quiz::Form1 fresh = quiz_test::LoadedForm(scripted);
-        scripted.Queue(ValueForAnyDraw(c.id));
-        ASSERT_TRUE(quiz::ClickOption1(fresh, 4));
-        ASSERT_TRUE(quiz::ClickCommand1(fresh));
-        const quiz::TestState& s = fresh.State();
+        quiz_test::FreshQuiz fresh;
+        ASSERT_TRUE(fresh.StartWith(4, ValueForAnyDraw(c.id)));
+        const quiz::TestState& s = fresh.form.State();
         ASSERT_EQ(s.Current, c.id);
         EXPECT_EQ(s.Category, c.category);
         EXPECT_EQ(s.CategoryFirst, c.categoryFirst);
         EXPECT_EQ(s.AllMode, 1);
-        EXPECT_EQ(quiz_test::VisibleItems(fresh), c.shown);
-        EXPECT_EQ(quiz_test::IsChoiceQuestion(fresh), quiz_test::IsChoiceId(c.id));
+        EXPECT_EQ(quiz_test::VisibleItems(fresh.form), c.shown);
+        EXPECT_EQ(quiz_test::IsChoiceQuestion(fresh.form), quiz_test::IsChoiceId(c.id));
         if (!quiz_test::IsChoiceId(c.id)) {
-            EXPECT_EQ(fresh.Elements().Label1.Caption, quiz::kObjectNames[c.id]);
+            EXPECT_EQ(fresh.form.Elements().Label1.Caption, quiz::kObjectNames[c.id]);
         }
-        EXPECT_TRUE(quiz_test::MapInvariantHolds(fresh));
+        EXPECT_TRUE(quiz_test::MapInvariantHolds(fresh.form));
     }
 }
 
-TEST_F(Draw, AllObjectsRedrawsAnAskedIdWithoutAReseed) {
-    random.Queue(ValueForAnyDraw(5));
-    Start(4);
-    EXPECT_EQ(random.reseeds, 2); // NextQuestion, then PickAnyObject
-    EXPECT_EQ(random.lastSeed, 0);
+TEST_F(Draw, AnAskedObjectIsDrawnAgainWithoutAReseed) {
+    const struct {
+        int option, firstId, nextId;
+        int reseedsPerQuestion; // over all objects PickAnyObject reseeds after NextQuestion
+        bool answerRight;
+        const char* nextName;
+        const char* questionsLeft;
+    } cases[] = {
+        {0, 3, 9, 1, false, "Мексиканский залив", "15"},
+        {4, 5, 33, 2, true, "Большой Бассейн", "14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("option " + std::to_string(c.option));
+        quiz_test::FreshQuiz fresh;
+        ASSERT_TRUE(fresh.StartWith(c.option, ValueToDraw(c.option, c.firstId)));
+        ASSERT_EQ(fresh.form.State().Current, c.firstId);
+        EXPECT_EQ(fresh.random.reseeds, c.reseedsPerQuestion);
+        EXPECT_EQ(fresh.random.lastSeed, 0);
 
-    random.Queue({ValueForAnyDraw(5), ValueForAnyDraw(5), ValueForAnyDraw(33)});
-    ASSERT_TRUE(quiz::TickTimer1(form));
-    ASSERT_TRUE(quiz_test::AnswerRight(form));
-    EXPECT_EQ(form.State().Current, 33);
-    EXPECT_EQ(random.reseeds, 4);
-    EXPECT_EQ(random.lastSeed, 1); // from the test's seconds
-    EXPECT_EQ(random.Remaining(), 0u);
-    EXPECT_EQ(form.Elements().Label5.Caption, "14");
+        const float asked = ValueToDraw(c.option, c.firstId);
+        fresh.random.Queue({asked, asked, ValueToDraw(c.option, c.nextId)});
+        ASSERT_TRUE(quiz::TickTimer1(fresh.form));
+        ASSERT_TRUE(c.answerRight ? quiz_test::AnswerRight(fresh.form)
+                                  : quiz_test::AnswerWrong(fresh.form));
+        EXPECT_EQ(fresh.form.State().Current, c.nextId);
+        EXPECT_EQ(fresh.form.Elements().Label1.Caption, c.nextName);
+        EXPECT_EQ(fresh.random.reseeds, 2 * c.reseedsPerQuestion);
+        EXPECT_EQ(fresh.random.lastSeed, 1); // from the test's seconds
+        EXPECT_EQ(fresh.random.Remaining(), 0u);
+        EXPECT_EQ(fresh.form.Elements().Label5.Caption, c.questionsLeft);
+    }
 }
 
 TEST_F(Draw, AllObjectsAsksTheLastQuestionFromTheIdsStillFree) {
     // Ids 0..14 first, then fourteen repeats before a free one at the fifteenth question.
-    random.Queue(ValueForAnyDraw(0));
-    Start(4);
+    Start(4, 0);
     for (int id = 1; id < 14; ++id) {
         random.Queue(ValueForAnyDraw(id));
         ASSERT_TRUE(quiz_test::AnswerRight(form));
@@ -163,51 +178,8 @@ TEST_F(Draw, AllObjectsAsksTheLastQuestionFromTheIdsStillFree) {
     EXPECT_EQ(form.Elements().Label7.Caption, "Правильных: 15");
 }
 
-TEST_F(Draw, CategoryRoundsTheProductDown) {
-    const float largestBelowOne = std::nextafter(1.0f, 0.0f);
-    const struct {
-        int option;
-        float value;
-        int id;
-    } cases[] = {
-        {0, 0.0f, 0},
-        {0, 0.5f, 8},
-        {0, std::nextafter(0.5f, 0.0f), 7},
-        {0, largestBelowOne, 15},
-        {1, largestBelowOne, 29},
-        {2, largestBelowOne, 43},
-        {3, largestBelowOne, 61},
-        {3, std::nextafter(0.5f, 0.0f), 52},
-        {3, 0.5f, 53},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("category " + std::to_string(c.option) + ", r " + std::to_string(c.value));
-        ScriptedRandom scripted;
-        quiz::Form1 fresh = quiz_test::LoadedForm(scripted);
-        scripted.Queue(c.value);
-        ASSERT_TRUE(quiz::ClickOption1(fresh, c.option));
-        ASSERT_TRUE(quiz::ClickCommand1(fresh));
-        EXPECT_EQ(fresh.State().Current, c.id);
-        EXPECT_EQ(scripted.reseeds, 1);
-    }
-}
-
-TEST_F(Draw, CategoryRedrawsAnAskedObjectWithoutAReseed) {
-    random.Queue(ValueForCategoryDraw(3, 16));
-    Start(0);
-    ASSERT_EQ(form.State().Current, 3);
-    random.Queue(
-        {ValueForCategoryDraw(3, 16), ValueForCategoryDraw(3, 16), ValueForCategoryDraw(9, 16)});
-    ASSERT_TRUE(quiz_test::AnswerWrong(form));
-    EXPECT_EQ(form.State().Current, 9);
-    EXPECT_EQ(form.Elements().Label1.Caption, quiz::kObjectNames[9]);
-    EXPECT_EQ(random.reseeds, 2);
-    EXPECT_EQ(random.Remaining(), 0u);
-}
-
 TEST_F(Draw, TheEndReseedsButDrawsNothing) {
-    random.Queue(ValueForCategoryDraw(0, 14));
-    Start(1);
+    Start(1, 16);
     for (int offset = 1; offset < 14; ++offset) {
         random.Queue(ValueForCategoryDraw(offset, 14));
         ASSERT_TRUE(quiz_test::AnswerRight(form));

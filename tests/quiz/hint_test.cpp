@@ -10,7 +10,6 @@
 
 namespace {
 
-using quiz_test::ScriptedRandom;
 using quiz_test::ValueToDraw;
 
 class Hint : public quiz_test::ScriptedQuiz {

@@ -16,7 +16,6 @@ namespace {
 
 using quiz_test::kUsualOuterHeight;
 using quiz_test::MapInvariantHolds;
-using quiz_test::ScriptedRandom;
 using quiz_test::ValueToDraw;
 
 float HomeTop(int id) {
@@ -118,36 +117,42 @@ TEST_F(MapScrolling, HiddenItemsOfTheCategoryMoveToo) {
 }
 
 TEST_F(MapScrolling, AllObjectsAnswerOnAScrolledMapComesHomeFirst) {
-    Start(4, 20);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(quiz::MoveOverLabel3(form, kUsualOuterHeight));
-    ASSERT_EQ(e.Image3[20].Top, HomeTop(20) - 1500.0f);
-    random.Queue(ValueToDraw(4, 55));
-    ASSERT_TRUE(quiz_test::AnswerWrong(form));
-    EXPECT_EQ(e.Image1.Top, 120.0f);
-    for (int id = 16; id <= 29; ++id) {
-        EXPECT_EQ(e.Image3[id].Top, HomeTop(id)) << "item " << id;
-        EXPECT_FALSE(e.Image3[id].Visible) << "item " << id;
-    }
-    EXPECT_FALSE(e.Label2.Visible);
-    EXPECT_TRUE(e.Label3.Visible);
-    EXPECT_EQ(quiz_test::VisibleItems(form), quiz_test::HitAreasOf(52, 61));
-    EXPECT_TRUE(MapInvariantHolds(form));
-}
+    const struct {
+        const char* what;
+        int firstId, firstHomeTop, steps;
+        int categoryFirst, categoryLast; // the category in play
+        bool answerRight;
+        int nextId;
+        std::vector<int> nextShown;
+    } cases[] = {
+        {"a wrong answer on the map", 20, 4680, 3, 16, 29, false, 55,
+         quiz_test::HitAreasOf(52, 61)},
+        {"a right choice", 45, 2780, 2, 44, 61, true, 3, quiz_test::HitAreasOf(0, 15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quiz_test::FreshQuiz fresh;
+        quiz::Form1& scrolled = fresh.form;
+        ASSERT_TRUE(fresh.StartWith(4, ValueToDraw(4, c.firstId)));
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(quiz::MoveOverLabel3(scrolled, kUsualOuterHeight));
+        const quiz::FormElements& moved = scrolled.Elements();
+        ASSERT_EQ(moved.Image3[c.firstId].Top, c.firstHomeTop - 500.0f * c.steps);
 
-TEST_F(MapScrolling, AllObjectsChoiceOnAScrolledMapComesHomeFirst) {
-    Start(4, 45);
-    for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(quiz::MoveOverLabel3(form, kUsualOuterHeight));
-    ASSERT_EQ(e.Image3[45].Top, HomeTop(45) - 1000.0f);
-    random.Queue(ValueToDraw(4, 3));
-    ASSERT_TRUE(quiz_test::AnswerRight(form));
-    EXPECT_EQ(e.Image1.Top, 120.0f);
-    EXPECT_EQ(e.Image3[45].Top, HomeTop(45));
-    EXPECT_FALSE(e.Image3[45].Visible);
-    EXPECT_FALSE(e.Label2.Visible);
-    EXPECT_TRUE(e.Label3.Visible);
-    EXPECT_TRUE(MapInvariantHolds(form));
+        fresh.random.Queue(ValueToDraw(4, c.nextId));
+        ASSERT_TRUE(c.answerRight ? quiz_test::AnswerRight(scrolled)
+                                  : quiz_test::AnswerWrong(scrolled));
+        EXPECT_EQ(moved.Image1.Top, 120.0f);
+        EXPECT_EQ(moved.Image3[c.firstId].Top, c.firstHomeTop);
+        for (int id = c.categoryFirst; id <= c.categoryLast; ++id) {
+            EXPECT_EQ(moved.Image3[id].Top, HomeTop(id)) << "item " << id;
+            EXPECT_FALSE(moved.Image3[id].Visible) << "item " << id;
+        }
+        EXPECT_FALSE(moved.Label2.Visible);
+        EXPECT_TRUE(moved.Label3.Visible);
+        EXPECT_EQ(quiz_test::VisibleItems(scrolled), c.nextShown);
+        EXPECT_TRUE(MapInvariantHolds(scrolled));
+    }
 }
 
 TEST_F(MapScrolling, AllObjectsAnswerAtHomeLeavesTheStripsAlone) {
