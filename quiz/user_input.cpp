@@ -3,6 +3,14 @@
 namespace quiz {
 namespace {
 
+// Runs the handler when the element takes input; true when it ran.
+template <typename Handler> bool RaiseIf(bool takesInput, Handler raise) {
+    if (!takesInput)
+        return false;
+    raise();
+    return true;
+}
+
 // Selecting a button that is not selected unselects the other twelve and raises its Click.
 bool SelectOption(Form1& form, OptionButton& button) {
     if (!button.Visible || button.Value)
@@ -19,24 +27,19 @@ bool SelectOption(Form1& form, OptionButton& button) {
 } // namespace
 
 bool ClickOption1(Form1& form, int index) {
-    if (index < 0 || index >= kOption1Count || !SelectOption(form, form.Elements().Option1[index]))
-        return false;
-    form.Option1_Click(static_cast<std::int16_t>(index));
-    return true;
+    const bool selected =
+        index >= 0 && index < kOption1Count && SelectOption(form, form.Elements().Option1[index]);
+    return RaiseIf(selected, [&] { form.Option1_Click(static_cast<std::int16_t>(index)); });
 }
 
 bool ClickOption3(Form1& form, int index) {
-    if (index < 0 || index >= kOption3Count || !SelectOption(form, form.Elements().Option3[index]))
-        return false;
-    form.Option3_Click(static_cast<std::int16_t>(index));
-    return true;
+    const bool selected =
+        index >= 0 && index < kOption3Count && SelectOption(form, form.Elements().Option3[index]);
+    return RaiseIf(selected, [&] { form.Option3_Click(static_cast<std::int16_t>(index)); });
 }
 
 bool ClickCommand1(Form1& form) {
-    if (!form.Elements().Command1.Visible)
-        return false;
-    form.Command1_Click();
-    return true;
+    return RaiseIf(form.Elements().Command1.Visible, [&] { form.Command1_Click(); });
 }
 
 bool PressEnter(Form1& form) {
@@ -44,42 +47,29 @@ bool PressEnter(Form1& form) {
 }
 
 bool ClickImage3(Form1& form, int index) {
-    if (index < 0 || index >= kObjectCount)
-        return false;
-    const Image& item = form.Elements().Image3[index];
-    if (!item.Visible || !item.Enabled)
-        return false;
-    form.Image3_Click(static_cast<std::int16_t>(index));
-    return true;
+    const bool takesInput = index >= 0 && index < kObjectCount &&
+                            form.Elements().Image3[index].Visible &&
+                            form.Elements().Image3[index].Enabled;
+    return RaiseIf(takesInput, [&] { form.Image3_Click(static_cast<std::int16_t>(index)); });
 }
 
 bool ClickLabel4(Form1& form) {
-    if (!form.Elements().Label4.Visible)
-        return false;
-    form.Label4_Click();
-    return true;
+    return RaiseIf(form.Elements().Label4.Visible, [&] { form.Label4_Click(); });
 }
 
 bool MoveOverLabel2(Form1& form) {
-    if (!form.Elements().Label2.Visible)
-        return false;
-    form.Label2_MouseMove();
-    return true;
+    return RaiseIf(form.Elements().Label2.Visible, [&] { form.Label2_MouseMove(); });
 }
 
 bool MoveOverLabel3(Form1& form, float outerHeightTwips) {
-    if (!form.Elements().Label3.Visible)
-        return false;
-    form.Elements().Height = outerHeightTwips;
-    form.Label3_MouseMove();
-    return true;
+    return RaiseIf(form.Elements().Label3.Visible, [&] {
+        form.Elements().Height = outerHeightTwips;
+        form.Label3_MouseMove();
+    });
 }
 
 bool TickTimer1(Form1& form) {
-    if (form.Elements().Timer1.Interval == 0)
-        return false;
-    form.Timer1_Timer();
-    return true;
+    return RaiseIf(form.Elements().Timer1.Interval != 0, [&] { form.Timer1_Timer(); });
 }
 
 } // namespace quiz
