@@ -97,26 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapArea, BottomStripScrollsTheMapWithTheCategoryUntilItsLowerEdgeShows) {
     StartCategory(1);
+    // Offscreen the frame adds two pixels above and two below the client area's 11010 twips:
+    // the limit is 11070 - 13305 - 500 = -2735, which the sixth step passes.
+    ASSERT_EQ(window_->OuterHeightTwips(), 11070.0f);
+    const quiz::FormElements& e = window_->Form().Elements();
     QWidget* map = Widget({Kind::Image1, 0});
     QWidget* item = Widget({Kind::Image3, 28});
     const int offset = item->y() - map->y();
-    std::vector<int> tops{map->y()};
+    std::vector<float> tops{e.Image1.Top};
     for (int i = 0; i < 8; ++i) {
         MoveOverBottomStrip(1);
-        tops.push_back(map->y());
+        tops.push_back(e.Image1.Top);
         EXPECT_EQ(item->y() - map->y(), offset) << "after move " << i + 1;
     }
-    // Without a frame the outer height is the client area's: the map stops at the first step
-    // that is not above 11010 - 13305 - 500 twips, and the strip then hides.
-    const float outer = window_->OuterHeightTwips();
-    const float limit = outer - 13305.0f - 500.0f;
-    const float lastTop = window_->Form().Elements().Image1.Top;
-    EXPECT_LE(lastTop, limit);
-    EXPECT_GT(lastTop + 500.0f, limit);
+    EXPECT_EQ(tops,
+              (std::vector<float>{120, -380, -880, -1380, -1880, -2380, -2880, -2880, -2880}));
+    EXPECT_EQ(window_->Form().State().MapTopLimit, -2735.0f);
+    EXPECT_EQ(e.Image3[28].Top, 11280.0f - 3000.0f);
     EXPECT_TRUE(Widget({Kind::Label, 3})->isHidden());
     EXPECT_FALSE(Widget({Kind::Label, 2})->isHidden());
-    EXPECT_GE(map->geometry().bottom(), window_->height() - 40); // the lower edge in view
-    EXPECT_LT(tops.back(), tops.front());
+    // The lower edge, at 10425 twips, is in view: 695 of the window's 734 pixels.
+    EXPECT_EQ(map->geometry().bottom() + 1, 695);
 }
 
 TEST_F(MapArea, PointersOfHitAreasAndStrips) {

@@ -1,7 +1,6 @@
 // Which element gets the mouse where elements overlap: the window's widgets against the
 // stacking order of the layout, with every element shown at once.
 
-#include "quiz/question_bank.h"
 #include "window/layout.h"
 #include "window/qt/quiz_window.h"
 
@@ -12,9 +11,37 @@ namespace {
 using win::ElementRef;
 using win::Kind;
 
+// The window's stacking order from front to back, written out from the layout's table.
+std::vector<ElementRef> FrontToBack() {
+    std::vector<ElementRef> order;
+    auto add = [&](Kind kind, std::initializer_list<int> indices) {
+        for (int index : indices)
+            order.push_back({kind, index});
+    };
+    add(Kind::Option3, {7, 6, 5, 4, 3, 2, 1, 0});
+    add(Kind::Command1, {0});
+    add(Kind::Option1, {3, 2, 1, 0, 4});
+    add(Kind::Label, {9, 8, 7});
+    add(Kind::Image3, {61, 60, 59, 58, 57, 56, 55, 54, 53, 52});
+    add(Kind::Image3, {51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40});
+    add(Kind::Image3, {39, 38, 37, 36, 32, 35, 34, 33, 31, 30});
+    add(Kind::Image3, {29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16});
+    add(Kind::Label, {4});
+    add(Kind::Sh, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    add(Kind::Image3, {15, 13, 11, 12, 14, 10});
+    add(Kind::Label, {3});
+    add(Kind::Image3, {4, 9, 8, 7, 6, 5});
+    add(Kind::Label, {2});
+    add(Kind::Image3, {3, 2, 1, 0});
+    add(Kind::Label, {1, 5, 6});
+    add(Kind::Image1, {0});
+    return order;
+}
+
 bool TakesTheMouse(ElementRef ref) {
-    // Outline pictures raise nothing and let the mouse through.
-    return !(ref.kind == Kind::Image3 && quiz::IsPictureObject(ref.index));
+    // Outline pictures, the mountain ranges 40..43 and rivers 44..51, raise nothing and let
+    // the mouse through.
+    return !(ref.kind == Kind::Image3 && ref.index >= 40 && ref.index <= 51);
 }
 
 void ShowEverything(quiz::FormElements& e) {
@@ -41,7 +68,9 @@ TEST(Stacking, FrontElementGetsTheMouseWhereverElementsOverlap) {
     ShowEverything(window.Form().Elements());
     window.SyncFromModel();
 
-    const auto& order = win::StackingFrontToBack();
+    const std::vector<ElementRef> order = FrontToBack();
+    ASSERT_EQ(order.size(), 8u + 1u + 5u + 9u + 62u + 18u + 1u); // every element once
+    EXPECT_EQ(win::StackingFrontToBack(), order);
     const QRect client = window.rect();
     auto expectedAt = [&](QPoint p) -> std::optional<ElementRef> {
         for (const ElementRef& ref : order)
