@@ -16,7 +16,7 @@ extern const std::array<std::string_view, kObjectCount> kObjectNames;
 inline constexpr auto kCategoryCaptions =
     std::to_array<std::string_view>({"Моря, заливы, проливы", "Острова, полуострова",
                                      "Формы рельефа", "Реки, озера", "ВСЕ ОБЪЕКТЫ"});
-inline constexpr int kAllObjectsCategory = 4;
+inline constexpr int kAllObjectsCategory = 4; // button and table entry of the all-objects test
 
 // Category sizes (0..3) and the number of questions of an all-objects test (4).
 inline constexpr std::array<int, kCategoryCaptions.size()> kGroupSize{16, 14, 14, 18, 15};
