@@ -1,12 +1,51 @@
 #include "window/qt/assets.h"
 
-#include <QFile>
+#include "window/qt/bitmap_reader.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
 #include <QtEndian>
 
+#include <utility>
+
 namespace win {
 namespace {
+
+constexpr int kFirstOutlineId = 40, kLastOutlineId = 51;
+
+QString MapName() {
+    return QStringLiteral("map.bmp");
+}
+QString OutlineName(int id) {
+    return QStringLiteral("outline_%1.bmp").arg(id);
+}
+QString CursorName() {
+    return QStringLiteral("scroll.cur");
+}
+QString IconName() {
+    return QStringLiteral("app.ico");
+}
+
+QString ResourcePath(const QString& name) {
+    return QStringLiteral(":/assets/") + name;
+}
+
+// The bytes of a built-in file; those stored uncompressed are not copied. Null when missing.
+QByteArray ResourceBytes(const QString& name) {
+    const QResource resource(ResourcePath(name));
+    if (!resource.isValid() || resource.data() == nullptr)
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+QImage ReadBuiltInBitmap(const QString& name) {
+    return ReadBitmap(ResourceBytes(name)).image;
+}
 
 struct Hotspot {
     int x = 0, y = 0;
@@ -23,57 +62,37 @@ Hotspot ReadCursorHotspot(const QByteArray& file) {
             qFromLittleEndian<quint16>(bytes + kHeader + kEntryHotspot + 2)};
 }
 
-// An uncompressed 24-bit bitmap read straight out of the program's resources, without the
-// copies and per-pixel calls of the general image reader: the map is decoded at every start.
-// Anything else goes to Qt's reader.
-QImage ReadBitmap(const QString& path) {
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return QImage(path);
-    const auto* bytes = resource.data();
-    const qint64 size = resource.size();
-    constexpr qint64 kHeaders = 14 + 40;
-    if (size < kHeaders || bytes[0] != 'B' || bytes[1] != 'M')
-        return QImage(path);
-    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
-    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
-    const qint32 height = qFromLittleEndian<qint32>(bytes + 22); // positive: bottom row first
-    const quint16 bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
-    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
-    if (bitsPerPixel != 24 || compression != 0 || width <= 0 || height <= 0 ||
-        qint64(pixelsAt) + stride * height > size)
-        return QImage(path);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar* source = bytes + pixelsAt + stride * (height - 1 - y);
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, source += 3)
-            target[x] = qRgb(source[2], source[1], source[0]);
-    }
-    return image;
+QString BitmapError(const QString& name) {
+    const QByteArray file = ResourceBytes(name);
+    if (file.isNull())
+        return QStringLiteral("missing from the program");
+    return ParseBitmapHeader(file).error;
 }
 
-QByteArray ReadResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+// The cursor and the icon are a few hundred bytes each: reading them whole costs nothing.
+QString CursorOrIconError(const QString& name, const QByteArray& format) {
+    QByteArray file = ResourceBytes(name);
+    if (file.isNull())
+        return QStringLiteral("missing from the program");
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, format);
+    if (reader.read().isNull())
+        return QStringLiteral("unreadable (%1)").arg(reader.errorString());
+    return {};
 }
 
 } // namespace
 
 QImage LoadMapImage() {
-    return ReadBitmap(QStringLiteral(":/assets/map.bmp"));
+    return ReadBuiltInBitmap(MapName());
 }
 
 QImage LoadOutlineImage(int id) {
-    return ReadBitmap(QStringLiteral(":/assets/outline_%1.bmp").arg(id));
+    return ReadBuiltInBitmap(OutlineName(id));
 }
 
 QCursor ScrollCursor() {
-    const QString path = QStringLiteral(":/assets/scroll.cur");
-    const QByteArray file = ReadResource(path);
+    const QByteArray file = ResourceBytes(CursorName());
     QImage picture;
     if (file.isEmpty() || !picture.loadFromData(file, "CUR"))
         return QCursor(Qt::SizeVerCursor); // the same double-headed arrow, from the platform
@@ -82,7 +101,21 @@ QCursor ScrollCursor() {
 }
 
 QIcon AppIcon() {
-    return QIcon(QStringLiteral(":/assets/app.ico"));
+    return QIcon(ResourcePath(IconName()));
+}
+
+QString FirstPictureError() {
+    QStringList bitmaps{MapName()};
+    for (int id = kFirstOutlineId; id <= kLastOutlineId; ++id)
+        bitmaps.append(OutlineName(id));
+    for (const QString& name : bitmaps)
+        if (const QString error = BitmapError(name); !error.isEmpty())
+            return name + QStringLiteral(": ") + error;
+    const std::pair<QString, QByteArray> others[] = {{CursorName(), "CUR"}, {IconName(), "ICO"}};
+    for (const auto& [name, format] : others)
+        if (const QString error = CursorOrIconError(name, format); !error.isEmpty())
+            return name + QStringLiteral(": ") + error;
+    return {};
 }
 
 } // namespace win

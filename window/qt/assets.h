@@ -5,12 +5,19 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QString>
 
 namespace win {
 
+// Null when the picture is missing or damaged; FirstPictureError() says which and why.
 QImage LoadMapImage();
 QImage LoadOutlineImage(int id); // ids 40..51
 QCursor ScrollCursor();
 QIcon AppIcon();
+
+// The first built-in picture that is missing or cannot be read, as "file name: what is wrong";
+// empty when all are sound. The bitmaps' headers are checked against their sizes but their
+// pixels are not decoded, so this is cheap enough for every start.
+QString FirstPictureError();
 
 } // namespace win
