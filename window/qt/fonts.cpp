@@ -3,17 +3,48 @@
 #include "window/layout.h"
 #include "window/qt/twips.h"
 
-#include <QString>
+#include <QFontDatabase>
+
+#include <cstdio>
 
 namespace win {
+namespace {
+
+QString FamilyAskedFor() {
+    return QString::fromUtf8(kFontFamily.data(), kFontFamily.size());
+}
+
+} // namespace
+
+QString ChooseFallbackFamily(const QStringList& installed) {
+    for (const char* family : kFallbackFamilies)
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            return QLatin1String(family);
+    return {};
+}
 
 void InstallFontSubstitution() {
-    QFont::insertSubstitution(QString::fromUtf8(kFontFamily.data(), kFontFamily.size()),
-                              kSubstituteFamily);
+    static const bool installed = [] {
+        const QString fallback =
+            ChooseFallbackFamily(QFontDatabase::families(QFontDatabase::Cyrillic));
+        if (fallback.isEmpty()) {
+            QStringList tried;
+            for (const char* family : kFallbackFamilies)
+                tried.append(QLatin1String(family));
+            std::fprintf(stderr,
+                         "warning: none of the fonts %s is installed; the captions are set in "
+                         "another face and may not fit (Debian: install fonts-liberation2)\n",
+                         qUtf8Printable(tried.join(QStringLiteral(", "))));
+            return false;
+        }
+        QFont::insertSubstitution(FamilyAskedFor(), fallback);
+        return true;
+    }();
+    static_cast<void>(installed);
 }
 
 QFont QuizFont(double points) {
-    QFont font(QString::fromUtf8(kFontFamily.data(), kFontFamily.size()));
+    QFont font(FamilyAskedFor());
     // Sized in layout pixels rather than points, so text and rectangles scale together
     // whatever dots per inch the screen reports.
     font.setPixelSize(PointsToPixels(points));
