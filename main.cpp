@@ -1,11 +1,6 @@
 // A geography quiz on the physical map of North America.
-#include "window/qt/quiz_window.h"
-
-#include <QApplication>
+#include "window/qt/startup.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    win::QuizWindow window;
-    window.show();
-    return app.exec();
+    return win::RunQuiz(argc, argv);
 }

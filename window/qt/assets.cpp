@@ -65,19 +65,20 @@ Hotspot ReadCursorHotspot(const QByteArray& file) {
 QString BitmapError(const QString& name) {
     const QByteArray file = ResourceBytes(name);
     if (file.isNull())
-        return QStringLiteral("missing from the program");
-    return ParseBitmapHeader(file).error;
+        return QStringLiteral("is missing from the program");
+    const QString error = ParseBitmapHeader(file).error;
+    return error.isEmpty() ? error : QStringLiteral("is damaged: ") + error;
 }
 
 // The cursor and the icon are a few hundred bytes each: reading them whole costs nothing.
 QString CursorOrIconError(const QString& name, const QByteArray& format) {
     QByteArray file = ResourceBytes(name);
     if (file.isNull())
-        return QStringLiteral("missing from the program");
+        return QStringLiteral("is missing from the program");
     QBuffer buffer(&file);
     QImageReader reader(&buffer, format);
     if (reader.read().isNull())
-        return QStringLiteral("unreadable (%1)").arg(reader.errorString());
+        return QStringLiteral("is damaged: %1").arg(reader.errorString());
     return {};
 }
 
@@ -110,11 +111,11 @@ QString FirstPictureError() {
         bitmaps.append(OutlineName(id));
     for (const QString& name : bitmaps)
         if (const QString error = BitmapError(name); !error.isEmpty())
-            return name + QStringLiteral(": ") + error;
+            return name + QLatin1Char(' ') + error;
     const std::pair<QString, QByteArray> others[] = {{CursorName(), "CUR"}, {IconName(), "ICO"}};
     for (const auto& [name, format] : others)
         if (const QString error = CursorOrIconError(name, format); !error.isEmpty())
-            return name + QStringLiteral(": ") + error;
+            return name + QLatin1Char(' ') + error;
     return {};
 }
 

@@ -15,9 +15,10 @@ QImage LoadOutlineImage(int id); // ids 40..51
 QCursor ScrollCursor();
 QIcon AppIcon();
 
-// The first built-in picture that is missing or cannot be read, as "file name: what is wrong";
-// empty when all are sound. The bitmaps' headers are checked against their sizes but their
-// pixels are not decoded, so this is cheap enough for every start.
+// The first built-in picture that is missing or cannot be read, as "<file name> is missing
+// from the program" or "<file name> is damaged: <why>"; empty when all are sound. The
+// bitmaps' headers are checked against their sizes but their pixels are not decoded, so this
+// is cheap enough for every start.
 QString FirstPictureError();
 
 } // namespace win
