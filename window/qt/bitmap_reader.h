@@ -1,7 +1,8 @@
 #pragma once
 // The reader of the program's bitmaps: uncompressed 24-bit pictures, bottom row first or top
-// row first. Every header field is checked before it is used, so a damaged file is refused
-// with the reason rather than read in part.
+// row first, read straight out of memory without the copies and per-pixel calls of Qt's
+// general image reader, as the map is decoded at every start. Every header field is checked
+// before it is used, so a damaged file is refused with the reason rather than read in part.
 
 #include <QByteArrayView>
 #include <QImage>
