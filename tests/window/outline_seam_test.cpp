@@ -5,15 +5,19 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using win::Kind;
 
+// Within three layout pixels of a red pixel: the scaled line's soft edge.
 bool NearRedLine(const QImage& shot, QPoint p) {
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) {
+    const int reach = static_cast<int>(std::ceil(3 * shot.devicePixelRatio()));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
             const QPoint q = p + QPoint(dx, dy);
             if (!shot.rect().contains(q))
                 continue;
@@ -43,8 +47,14 @@ TEST(OutlineSeam, OutlinesMatchTheMapAroundTheirRedLineAtEveryScrollPosition) {
             const QImage shown = window.grab().toImage();
             e.Image3[id].Visible = false;
 
+            // The shots are in device pixels.
+            const QRect item = window.WidgetOf({Kind::Image3, id})->geometry();
+            const qreal ratio = shown.devicePixelRatio();
             const QRect area =
-                window.WidgetOf({Kind::Image3, id})->geometry().intersected(window.rect());
+                QRect(QPoint(std::lround(item.left() * ratio), std::lround(item.top() * ratio)),
+                      QPoint(std::lround((item.right() + 1) * ratio) - 1,
+                             std::lround((item.bottom() + 1) * ratio) - 1))
+                    .intersected(shown.rect());
             int changed = 0, red = 0;
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x) {
@@ -56,7 +66,7 @@ TEST(OutlineSeam, OutlinesMatchTheMapAroundTheirRedLineAtEveryScrollPosition) {
                         ++changed;
                 }
             EXPECT_EQ(changed, 0);
-            if (area.height() > 40) {
+            if (area.height() > 40 * ratio) {
                 EXPECT_GT(red, 0); // the line itself is in view
             }
         }
