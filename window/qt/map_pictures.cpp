@@ -1,94 +1,62 @@
 #include "window/qt/map_pictures.h"
 
 #include "window/layout.h"
-#include "window/qt/assets.h"
+#include "window/qt/map_preparation.h"
 #include "window/qt/twips.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <cmath>
 
 namespace win {
 namespace {
 
-constexpr QSize kBitmapSize(1232, 1473);
-
-QSize DeviceSize(qreal ratio) {
-    const QSize size = MapPictures::DisplaySize();
-    return QSize(static_cast<int>(std::lround(size.width() * ratio)),
-                 static_cast<int>(std::lround(size.height() * ratio)));
-}
-
-// Where an outline picture was cut from the map, in map bitmap pixels.
-QPoint CropOrigin(int id) {
-    const TwipRect r = Image3Home(id);
-    const double perPixelAcross = double(kImage1Home.width) / kBitmapSize.width();
-    const double perPixelDown = double(kImage1Home.height) / kBitmapSize.height();
-    return QPoint(static_cast<int>(std::lround((r.left - kImage1Home.left) / perPixelAcross)),
-                  static_cast<int>(std::lround((r.top - kImage1Home.top) / perPixelDown)));
+QRect ToDevice(const QRect& r, qreal ratio) {
+    auto scale = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    return QRect(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height()));
 }
 
 } // namespace
 
-MapPictures::MapPictures() {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    scaling_ = std::async(std::launch::async, [ratio] { return Scale(LoadMapImage(), ratio); });
-}
+MapPictures::MapPictures()
+    : prepared_(std::make_unique<MapPreparation>(qApp ? qApp->devicePixelRatio() : 1.0)) {}
 
-MapPictures::~MapPictures() {
-    if (scaling_.valid())
-        scaling_.wait();
-}
+MapPictures::~MapPictures() = default;
 
 QSize MapPictures::DisplaySize() {
     return ToPixels(kImage1Home).size();
 }
 
-QImage MapPictures::Scale(const QImage& source, qreal ratio) {
-    QImage scaled =
-        source.scaled(DeviceSize(ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    return scaled;
+MapPreparation& MapPictures::PreparedFor(qreal ratio) {
+    if (prepared_->Ratio() != ratio && !mapMissing_) {
+        // On a screen of another pixel ratio: the old work is of no more use.
+        prepared_.reset();
+        prepared_ = std::make_unique<MapPreparation>(ratio);
+    }
+    return *prepared_;
 }
 
 const QPixmap& MapPictures::ScaledMap(qreal ratio) {
-    if (scaling_.valid()) {
-        QImage early = scaling_.get();
-        if (early.devicePixelRatio() == ratio) {
-            scaled_ = QPixmap::fromImage(std::move(early));
-            scaledRatio_ = ratio;
-        }
+    if (mapRatio_ != ratio && !mapMissing_) {
+        const QImage& scaled = PreparedFor(ratio).Map();
+        mapMissing_ = scaled.isNull();
+        map_ = QPixmap::fromImage(scaled); // shares the image's pixels
+        mapRatio_ = ratio;
     }
-    if (scaledRatio_ != ratio || scaled_.isNull()) {
-        // The full-size map is decoded afresh when needed rather than kept: it is quick to read
-        // and four times the size of what is shown.
-        scaled_ = QPixmap::fromImage(Scale(LoadMapImage(), ratio));
-        scaledRatio_ = ratio;
-    }
-    return scaled_;
+    return map_;
 }
 
 const QPixmap& MapPictures::OutlineRegion(int id, const QRect& region, qreal ratio) {
-    CachedOutline& cached = outlines_[id];
-    if (cached.pixmap.isNull() || cached.region != region || cached.ratio != ratio) {
-        // Scaling the whole map with the outline laid in gives exactly the map's own pixels
-        // around the red line.
-        QImage composite = LoadMapImage();
-        const QImage outline = LoadOutlineImage(id);
-        if (!outline.isNull()) {
-            QPainter painter(&composite);
-            painter.drawImage(CropOrigin(id), outline);
-        }
-        const QImage scaled = Scale(composite, ratio);
-        const QRect device(static_cast<int>(std::lround(region.x() * ratio)),
-                           static_cast<int>(std::lround(region.y() * ratio)),
-                           static_cast<int>(std::lround(region.width() * ratio)),
-                           static_cast<int>(std::lround(region.height() * ratio)));
-        QImage part = scaled.copy(device);
-        part.setDevicePixelRatio(ratio);
-        cached = {region, ratio, QPixmap::fromImage(std::move(part))};
-    }
-    return cached.pixmap;
+    if (outline_.id == id && outline_.region == region && outline_.ratio == ratio)
+        return outline_.pixmap;
+    MapPreparation& prepared = PreparedFor(ratio);
+    const QRect device = ToDevice(region, ratio);
+    // The map's own pixels with those the outline changes written over them: exactly the map
+    // around the red line.
+    QImage part = prepared.Map().copy(device);
+    prepared.Outline(id).ApplyTo(part, device.topLeft());
+    part.setDevicePixelRatio(ratio);
+    outline_ = {id, region, ratio, QPixmap::fromImage(std::move(part))};
+    return outline_.pixmap;
 }
 
 } // namespace win

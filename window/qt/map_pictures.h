@@ -1,27 +1,28 @@
 #pragma once
-// The map scaled once to its place on the screen, and the outline pictures cut from the same
-// scaled image, so an outline lies on the map without a seam at any scroll position.
+// The map scaled once to its place on the screen, and the outline pictures made from the same
+// scaled map, so an outline lies on the map without a seam at any scroll position.
 
-#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 
-#include <future>
-#include <map>
+#include <memory>
 
 namespace win {
 
+class MapPreparation;
+
 class MapPictures {
 public:
-    // Starts scaling the map for the screen's pixel ratio at once, on a worker thread, so that
-    // it is ready by the time the window is first painted.
+    // Starts preparing the map and the outlines for the screen's pixel ratio at once, on a
+    // worker thread, so that they are ready by the time the window is first painted.
     MapPictures();
     ~MapPictures();
 
     // The map's size on the screen in layout pixels.
     static QSize DisplaySize();
 
+    // Null when the map could not be decoded.
     const QPixmap& ScaledMap(qreal devicePixelRatio);
 
     // The map with outline picture `id` laid in at the place it was cut from, for `region`
@@ -29,18 +30,22 @@ public:
     const QPixmap& OutlineRegion(int id, const QRect& region, qreal devicePixelRatio);
 
 private:
-    static QImage Scale(const QImage& source, qreal devicePixelRatio);
+    MapPreparation& PreparedFor(qreal devicePixelRatio);
 
-    std::future<QImage> scaling_;
-    QPixmap scaled_;
-    qreal scaledRatio_ = 0;
+    std::unique_ptr<MapPreparation> prepared_;
+    bool mapMissing_ = false; // a map that did not decode once is not tried again
 
-    struct CachedOutline {
+    QPixmap map_;
+    qreal mapRatio_ = 0;
+
+    // Only one outline is shown at a time, and making one is a copy of its pixels.
+    struct ShownOutline {
+        int id = -1;
         QRect region;
         qreal ratio = 0;
         QPixmap pixmap;
     };
-    std::map<int, CachedOutline> outlines_;
+    ShownOutline outline_;
 };
 
 } // namespace win
