@@ -8,9 +8,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -52,6 +58,50 @@ void BM_MinimalWindowRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MinimalWindowRepaint);
+
+// The choice that answers the question asked now, or -1 for a map question.
+int RightChoice(const quiz::Form1& form) {
+    const std::string_view name = quiz::kObjectNames[form.State().Current];
+    for (int k = 0; k < quiz::kOption3Count; ++k)
+        if (form.Elements().Option3[k].Caption == name)
+            return k;
+    return -1;
+}
+
+bool ChoiceQuestionShown(const quiz::Form1& form) {
+    const int current = form.State().Current;
+    return !form.Elements().Command1.Visible && quiz::IsPictureObject(current) &&
+           form.Elements().Image3[current].Visible;
+}
+
+// What the user clicks next to go on through tests of `option`: the right answer during a
+// test, else "Начать" with the category chosen beforehand (untimed).
+QWidget* NextClick(win::QuizWindow& window, int option) {
+    quiz::Form1& form = window.Form();
+    if (!form.Elements().Command1.Visible) {
+        const int choice = RightChoice(form);
+        return choice >= 0 ? window.WidgetOf({Kind::Option3, choice})
+                           : window.WidgetOf({Kind::Image3, form.State().Current});
+    }
+    if (form.Elements().Command1.Caption == "Заново")
+        quiz::ClickCommand1(form);
+    quiz::ClickOption1(form, option);
+    window.SyncFromModel();
+    window.repaint();
+    return window.WidgetOf({Kind::Command1, 0});
+}
+
+// A click through Qt's events and the repaint that follows it, in seconds.
+double TimedClick(win::QuizWindow& window, QWidget* target) {
+    // An option button takes the click on its round mark, at its left end.
+    const QPoint at = qobject_cast<QRadioButton*>(target)
+                          ? QPoint(target->height() / 2, target->height() / 2)
+                          : target->rect().center();
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    window.repaint();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // A click on the right hit area of a map question, to the next question painted.
 void BM_ClickHitAreaToNextQuestionPainted(benchmark::State& state) {
@@ -96,6 +146,95 @@ void BM_ScrollStepToMapPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollStepToMapPainted)->Unit(benchmark::kMicrosecond);
+
+// A click that brings up a choice question, to it painted with its outline picture, the
+// first time that outline is shown in a window. Each window shows all 12 (the mountains in
+// tests of "Формы рельефа", then the rivers in "Реки, озера") and is then replaced.
+void BM_ClickToChoiceQuestionPaintedFirstTime(benchmark::State& state) {
+    quiz::EntropyRandom random(7);
+    std::unique_ptr<win::QuizWindow> window;
+    std::set<int> shown;
+    for (auto _ : state) {
+        for (;;) {
+            if (!window || shown.size() == 12) {
+                window.reset();
+                window = std::make_unique<win::QuizWindow>(&random);
+                if (!ShowExposed(*window, state))
+                    return;
+                // Clicks come later than this after start-up: the pictures are made by then.
+                QTest::qWait(500);
+                shown.clear();
+            }
+            const auto mountains = static_cast<int>(
+                std::distance(shown.begin(), shown.lower_bound(quiz::kRiverFirst)));
+            const int option = mountains < quiz::kMountainCount ? 2 : 3;
+            const double seconds = TimedClick(*window, NextClick(*window, option));
+            const quiz::Form1& form = window->Form();
+            if (ChoiceQuestionShown(form) && shown.insert(form.State().Current).second) {
+                state.SetIterationTime(seconds);
+                break;
+            }
+        }
+    }
+}
+BENCHMARK(BM_ClickToChoiceQuestionPaintedFirstTime)
+    ->UseManualTime()
+    ->Iterations(36)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same click once every outline picture has been shown in the window before.
+void BM_ClickToChoiceQuestionPaintedAgain(benchmark::State& state) {
+    quiz::EntropyRandom random(7);
+    win::QuizWindow window(&random);
+    if (!ShowExposed(window, state))
+        return;
+    std::set<int> shown;
+    int tests = 0;
+    for (auto _ : state) {
+        for (;;) {
+            if (window.Form().Elements().Command1.Visible)
+                ++tests;
+            const double seconds = TimedClick(window, NextClick(window, 2 + tests % 2));
+            const quiz::Form1& form = window.Form();
+            if (ChoiceQuestionShown(form) && !shown.insert(form.State().Current).second) {
+                state.SetIterationTime(seconds);
+                break;
+            }
+        }
+    }
+}
+BENCHMARK(BM_ClickToChoiceQuestionPaintedAgain)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One mouse move over the bottom strip with a river question's outline shown, to the moved
+// map and outline painted.
+void BM_ScrollStepWithOutlineToMapPainted(benchmark::State& state) {
+    quiz::EntropyRandom random(7);
+    win::QuizWindow window(&random);
+    if (!ShowExposed(window, state))
+        return;
+    quiz::Form1& form = window.Form();
+    while (!ChoiceQuestionShown(form))
+        TimedClick(window, NextClick(window, 3));
+    QWidget* strip = window.WidgetOf({Kind::Label, 3});
+    int x = 20;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!strip->isVisible()) {
+            while (form.Elements().Image1.Top < 120.0f)
+                quiz::MoveOverLabel2(form);
+            quiz::MoveOverLabel3(form, window.OuterHeightTwips());
+            window.SyncFromModel();
+            window.repaint();
+        }
+        x = x == 20 ? 24 : 20;
+        state.ResumeTiming();
+        QTest::mouseMove(strip, QPoint(x, 5));
+        window.repaint();
+    }
+    if (!ChoiceQuestionShown(form))
+        state.SkipWithError("the outline was not shown throughout");
+}
+BENCHMARK(BM_ScrollStepWithOutlineToMapPainted)->Unit(benchmark::kMicrosecond);
 
 // The quiz alone: one answer on the map, headless, with the next question drawn.
 void BM_QuizHandlesAnswer(benchmark::State& state) {
