@@ -2,10 +2,10 @@
 
 #include "window/layout.h"
 #include "window/qt/assets.h"
+#include "window/qt/scaled_outline.h"
 #include "window/qt/twips.h"
 
 #include <cmath>
-#include <vector>
 
 namespace win {
 namespace {
@@ -28,37 +28,6 @@ QPoint CropOrigin(int id, QSize mapSize) {
                   static_cast<int>(std::lround((r.top - kImage1Home.top) / perPixelDown)));
 }
 
-// Scales the map with outline `id` laid in and compares it with the map scaled alone. The
-// outline is written into `map` only where it differs from it, and those pixels are put back
-// afterwards, so no copy of the whole map is needed.
-PixelDifference ScaleWithOutline(QImage& map, const QImage& scaledMap, int id, qreal ratio) {
-    const QImage outline = LoadOutlineImage(id).convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = CropOrigin(id, map.size());
-    const QRect inMap = QRect(origin, outline.size()).intersected(map.rect());
-    struct Replaced {
-        QRgb* at;
-        QRgb original;
-    };
-    std::vector<Replaced> replaced;
-    for (int y = inMap.top(); y <= inMap.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(map.scanLine(y));
-        const auto* from = reinterpret_cast<const QRgb*>(outline.constScanLine(y - origin.y()));
-        for (int x = inMap.left(); x <= inMap.right(); ++x) {
-            const QRgb wanted = from[x - origin.x()];
-            if (row[x] != wanted) {
-                replaced.push_back({row + x, row[x]});
-                row[x] = wanted;
-            }
-        }
-    }
-    if (replaced.empty())
-        return {};
-    const QImage scaled = Scale(map, ratio);
-    for (const Replaced& pixel : replaced)
-        *pixel.at = pixel.original;
-    return PixelDifference::Between(scaledMap, scaled);
-}
-
 } // namespace
 
 MapPreparation::MapPreparation(qreal ratio)
@@ -79,8 +48,18 @@ void MapPreparation::Prepare(std::stop_token stop) {
         QImage map = LoadMapImage().convertToFormat(QImage::Format_RGB32);
         const QImage scaled = map.isNull() ? QImage() : Scale(map, ratio_);
         mapPromise_.set_value(scaled);
-        for (int i = 0; i < kOutlineCount && !scaled.isNull() && !stop.stop_requested(); ++i)
-            outlines[i] = ScaleWithOutline(map, scaled, kFirstOutline + i, ratio_);
+        // The first paint and the outlines would only slow each other down.
+        std::unique_lock lock(mutex_);
+        mapTaken_.wait(lock, stop, [this] { return mapWasTaken_; });
+        lock.unlock();
+        const AxisResampling across(map.width(), scaled.width());
+        const AxisResampling down(map.height(), scaled.height());
+        for (int i = 0; i < kOutlineCount && !scaled.isNull() && !stop.stop_requested(); ++i) {
+            const int id = kFirstOutline + i;
+            const QImage outline = LoadOutlineImage(id).convertToFormat(QImage::Format_RGB32);
+            outlines[i] =
+                ScaledOutline(map, scaled, outline, CropOrigin(id, map.size()), across, down);
+        }
     } catch (...) {
         // Out of memory: what is missing is not drawn. Neither future may be left waiting.
         try {
@@ -92,8 +71,12 @@ void MapPreparation::Prepare(std::stop_token stop) {
 }
 
 const QImage& MapPreparation::Map() {
-    if (!map_)
+    if (!map_) {
         map_ = mapFuture_.get();
+        const std::lock_guard lock(mutex_);
+        mapWasTaken_ = true;
+        mapTaken_.notify_one();
+    }
     return *map_;
 }
 
@@ -101,6 +84,7 @@ const PixelDifference& MapPreparation::Outline(int id) {
     static const PixelDifference kNone;
     if (id < kFirstOutline || id >= kFirstOutline + kOutlineCount)
         return kNone;
+    Map();
     if (!outlines_)
         outlines_ = outlinesFuture_.get();
     return (*outlines_)[static_cast<std::size_t>(id - kFirstOutline)];

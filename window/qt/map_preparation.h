@@ -1,7 +1,8 @@
 #pragma once
 // The map scaled for one device pixel ratio and, for each outline picture, how laying it into
 // the map changes the scaled map. A worker thread makes them: the map first, so that the first
-// paint waits for it alone, then the outlines, so that showing one later only copies pixels.
+// paint waits for it alone, then, once the map has been taken for that paint, the outlines, so
+// that showing one later only copies pixels.
 
 #include "quiz/question_bank.h"
 #include "window/qt/pixel_difference.h"
@@ -10,7 +11,9 @@
 #include <QSize>
 
 #include <array>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -46,6 +49,9 @@ private:
     std::promise<Outlines> outlinesPromise_;
     std::future<QImage> mapFuture_ = mapPromise_.get_future();
     std::future<Outlines> outlinesFuture_ = outlinesPromise_.get_future();
+    std::mutex mutex_;
+    std::condition_variable_any mapTaken_;
+    bool mapWasTaken_ = false; // guarded by mutex_
     std::optional<QImage> map_;
     std::optional<Outlines> outlines_;
     std::jthread worker_; // last, so that it is stopped and joined before the rest goes

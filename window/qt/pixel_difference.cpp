@@ -1,34 +1,14 @@
 #include "window/qt/pixel_difference.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace win {
 
-PixelDifference PixelDifference::Between(const QImage& base, const QImage& changed) {
-    PixelDifference difference;
-    if (base.isNull() || base.size() != changed.size())
-        return difference;
-    const QImage a = base.convertToFormat(QImage::Format_RGB32);
-    const QImage b = changed.convertToFormat(QImage::Format_RGB32);
-    const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* to = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        if (std::memcmp(from, to, rowBytes) == 0)
-            continue;
-        for (int x = 0; x < a.width();) {
-            if (from[x] == to[x]) {
-                ++x;
-                continue;
-            }
-            Run run{x, y, 0, difference.pixels_.size()};
-            for (; x < a.width() && from[x] != to[x]; ++x, ++run.length)
-                difference.pixels_.push_back(to[x]);
-            difference.runs_.push_back(run);
-        }
-    }
-    return difference;
+void PixelDifference::Add(QPoint at, QRgb colour) {
+    if (runs_.empty() || runs_.back().y != at.y() || runs_.back().x + runs_.back().length != at.x())
+        runs_.push_back({at.x(), at.y(), 0, pixels_.size()});
+    ++runs_.back().length;
+    pixels_.push_back(colour);
 }
 
 void PixelDifference::ApplyTo(QImage& part, QPoint origin) const {

@@ -13,11 +13,11 @@ namespace win {
 
 class PixelDifference {
 public:
-    // Both pictures are compared as RGB32; pictures of different sizes give no difference.
-    static PixelDifference Between(const QImage& base, const QImage& changed);
+    // Pixels are added row by row, each row from left to right.
+    void Add(QPoint at, QRgb colour);
 
     // Writes the changed pixels that fall into `part`, a 32-bit picture whose top-left corner
-    // stands at `origin` of the compared pictures.
+    // stands at `origin` of the whole picture.
     void ApplyTo(QImage& part, QPoint origin) const;
 
     std::size_t PixelCount() const { return pixels_.size(); }
