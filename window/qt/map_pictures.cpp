@@ -45,6 +45,11 @@ const QPixmap& MapPictures::ScaledMap(qreal ratio) {
     return map_;
 }
 
+QPointF MapPictures::OutlineOffset(const QRect& region, qreal ratio) {
+    const QPoint device = ToDevice(region, ratio).topLeft();
+    return QPointF(device) / ratio - QPointF(region.topLeft());
+}
+
 const QPixmap& MapPictures::OutlineRegion(int id, const QRect& region, qreal ratio) {
     if (outline_.id == id && outline_.region == region && outline_.ratio == ratio)
         return outline_.pixmap;

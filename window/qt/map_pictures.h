@@ -3,6 +3,7 @@
 // scaled map, so an outline lies on the map without a seam at any scroll position.
 
 #include <QPixmap>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -28,6 +29,10 @@ public:
     // The map with outline picture `id` laid in at the place it was cut from, for `region`
     // (layout pixels from the map's top-left corner).
     const QPixmap& OutlineRegion(int id, const QRect& region, qreal devicePixelRatio);
+    // Where to draw that picture from the item's top-left corner: at a fractional pixel ratio
+    // the item's edge may fall between device pixels, and so drawn the picture still meets
+    // the map's own device pixels.
+    static QPointF OutlineOffset(const QRect& region, qreal devicePixelRatio);
 
 private:
     MapPreparation& PreparedFor(qreal devicePixelRatio);

@@ -47,7 +47,9 @@ void MapItemWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (isOutline_) {
         const QRect region = geometry().translated(-map_.pos());
-        painter.drawPixmap(0, 0, pictures_.OutlineRegion(id_, region, devicePixelRatioF()));
+        const qreal ratio = devicePixelRatioF();
+        painter.drawPixmap(MapPictures::OutlineOffset(region, ratio),
+                           pictures_.OutlineRegion(id_, region, ratio));
     }
     if (border_) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
