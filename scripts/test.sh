@@ -6,8 +6,8 @@ source scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool imagemagick python3 \
     tesseract-ocr tesseract-ocr-rus valgrind
-if [ -x tools/mapgen/install-deps.sh ]; then
-    tools/mapgen/install-deps.sh || { echo "error: installing the map generator's packages failed" >&2; exit 1; }
+if [ -f tools/mapgen/CMakeLists.txt ]; then
+    ensure_packages "${MAPGEN_PACKAGES[@]}"
     MAPGEN=ON
 else
     MAPGEN=OFF

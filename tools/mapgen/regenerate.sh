@@ -8,7 +8,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 build="${1:-$repo/build-mapgen}"
 
-"$here/install-deps.sh"
+source "$repo/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${MAPGEN_PACKAGES[@]}"
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIZ_BUILD_MAPGEN=ON
 cmake --build "$build" --target mapgen --parallel "$(nproc)"
