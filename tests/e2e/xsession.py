@@ -90,29 +90,29 @@ class XSession:
     def alive(self):
         return self.program.poll() is None
 
+    def _import(self, crop, *options):
+        """ImageMagick's import of a crop (x, y, w, h in screen pixels) of the X screen; the
+        options and the output (a file, or "png:-" for the bytes) follow the crop."""
+        x, y, w, h = crop
+        return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                               "+repage", *options], env=self.env, capture_output=True,
+                              check=True).stdout
+
+    def _whole_window(self):
+        return (*self.origin, self.size[0] * self.scale, self.size[1] * self.scale)
+
     def screenshot(self):
-        ox, oy = self.origin
-        w, h = self.size[0] * self.scale, self.size[1] * self.scale
-        ppm = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{ox}+{oy}",
-                              "+repage", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
-                             check=True).stdout
-        return Screenshot(ppm, self.scale)
+        return Screenshot(self._import(self._whole_window(), "-depth", "8", "ppm:-"), self.scale)
 
     def png_of(self, x, y, w, h, scale=1):
         """A crop of the window as PNG bytes, enlarged for OCR."""
         ox, oy = self.origin
         x, y, w, h = (v * self.scale for v in (x, y, w, h))
-        args = ["import", "-window", "root", "-crop", f"{w}x{h}+{ox + x}+{oy + y}", "+repage"]
-        if scale != 1:
-            args += ["-resize", f"{scale * 100}%"]
-        return subprocess.run(args + ["png:-"], env=self.env, capture_output=True,
-                              check=True).stdout
+        resize = ["-resize", f"{scale * 100}%"] if scale != 1 else []
+        return self._import((ox + x, oy + y, w, h), *resize, "png:-")
 
     def save_png(self, path):
-        ox, oy = self.origin
-        w, h = self.size[0] * self.scale, self.size[1] * self.scale
-        subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{ox}+{oy}", "+repage",
-                        path], env=self.env, check=True)
+        self._import(self._whole_window(), path)
 
     def move(self, x, y):
         s = self.scale
