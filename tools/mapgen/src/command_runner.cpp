@@ -1,19 +1,27 @@
 #include "command_runner.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
 namespace mapgen {
 namespace {
 
+// The output grows in a file of its own and takes its name only once the command has
+// succeeded: an interrupted run leaves no cut-short file that a later run would take as done.
+QString PartialFile(const Command& command) {
+    return command.standardOutput + QStringLiteral(".partial");
+}
+
 std::unique_ptr<QProcess> Start(const Command& command, const QString& workingDirectory) {
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(workingDirectory);
     if (!command.standardOutput.isEmpty())
-        process->setStandardOutputFile(command.standardOutput);
+        process->setStandardOutputFile(PartialFile(command));
     process->setProcessChannelMode(command.standardOutput.isEmpty()
                                        ? QProcess::ForwardedChannels
                                        : QProcess::ForwardedErrorChannel);
@@ -23,7 +31,15 @@ std::unique_ptr<QProcess> Start(const Command& command, const QString& workingDi
 
 void Finish(QProcess& process, const Command& command) {
     process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const bool succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!command.standardOutput.isEmpty()) {
+        if (!succeeded)
+            QFile::remove(PartialFile(command));
+        else
+            std::filesystem::rename(PartialFile(command).toStdString(),
+                                    command.standardOutput.toStdString());
+    }
+    if (!succeeded)
         throw std::runtime_error("command failed: " + command.arguments.join(' ').toStdString());
 }
 

@@ -11,7 +11,8 @@ namespace mapgen {
 
 struct Command {
     QStringList arguments;  // program first
-    QString standardOutput; // file to write the program's output to, or empty
+    QString standardOutput; // file to write the program's output to, or empty; it appears
+                            // only when the program has succeeded
 };
 
 // Throws std::runtime_error naming the command if any of them fails.

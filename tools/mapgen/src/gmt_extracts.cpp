@@ -102,7 +102,10 @@ QByteArray ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return bytes;
 }
 
 SurfaceGrid ReadSurface(const QString& dir) {
@@ -134,24 +137,10 @@ SurfaceGrid ReadSurface(const QString& dir) {
     return grid;
 }
 
-// gmt's multi-segment text: "> ... Level N" starts a line, then "lon<tab>lat" rows.
 std::vector<GeoLine> ReadLines(const QString& path) {
-    std::vector<GeoLine> lines;
-    const QByteArray text = ReadFile(path);
-    for (const QByteArray& row : text.split('\n')) {
-        if (row.isEmpty())
-            continue;
-        if (row.startsWith('>')) {
-            const qsizetype at = row.lastIndexOf("Level ");
-            lines.push_back({at < 0 ? 0 : row.mid(at + 6).trimmed().toInt(), {}});
-            continue;
-        }
-        if (lines.empty())
-            continue;
-        const QList<QByteArray> fields = row.simplified().split(' ');
-        if (fields.size() >= 2)
-            lines.back().points.push_back({fields[0].toDouble(), fields[1].toDouble()});
-    }
+    std::vector<GeoLine> lines = ParseGmtLines(ReadFile(path), path);
+    if (lines.empty())
+        throw std::runtime_error("no lines in " + path.toStdString());
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // Shores, lakes and rivers from GSHHG (full resolution) through `gmt`: a grid that says for
 // each arc minute whether it is land, lake or river-lake, and the shore and river lines.
 
+#include "gmt_lines.h"
 #include "tables/geo_point.h"
 
 #include <QString>
@@ -27,11 +28,6 @@ struct SurfaceGrid {
     std::vector<std::uint8_t> cells; // row-major from the north-west
 
     std::uint8_t At(mapdata::GeoPoint point) const;
-};
-
-struct GeoLine {
-    int level; // GSHHG level: shore level or river class
-    std::vector<mapdata::GeoPoint> points;
 };
 
 struct GshhgData {
