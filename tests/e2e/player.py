@@ -13,6 +13,9 @@ RIVER_QUESTION = "Какая это река?"
 MOUNTAIN_QUESTION = "Какие это горы?"
 FINISHED = "Тестирование закончено!"
 PARK = (1130, 20)  # an empty spot of the panel, away from every element
+# The red line of an outline picture lies inside its picture and spans a good part of it.
+OUTLINE_HELD = 0.95
+OUTLINE_FILLED = 0.3
 
 
 class Failure(AssertionError):
@@ -34,20 +37,16 @@ class Player:
         self.background = self.home.pixel(*PARK)
         self.outer_height = self.x.size[1] * wm.TWIPS_PER_PIXEL  # no frame without a manager
         self.deepest = self.layout.max_steps(self.outer_height)
-        # What the user has seen of the map: how far it is scrolled, which strips react.
-        self.steps, self.top_strip, self.bottom_strip = 0, False, False
+        self.steps = 0  # how many scroll steps the map stands above home, as last seen
+        self.strip_moves = 0
         self.all_objects = False
 
     def test_started(self, all_objects):
-        self.steps, self.top_strip, self.bottom_strip = 0, False, True
+        self.steps = 0
         self.all_objects = all_objects
 
     def test_reset(self):
-        self.steps, self.top_strip, self.bottom_strip = 0, False, False
-
-    def answered_in_all_objects_mode(self):
-        if self.steps:
-            self.steps, self.top_strip, self.bottom_strip = 0, False, True
+        self.steps = 0
 
     # Seeing
 
@@ -101,20 +100,41 @@ class Player:
         return shot.pixel(*self.layout.centre_px("Sh", i))
 
     def map_steps(self, shot):
-        """How many scroll steps the map stands above home, by matching rows of the picture
-        against the map seen at home."""
+        """How many scroll steps the map stands above home, by matching pieces of its rows
+        against the map seen at home (pieces, so that an outline picture's red line or a
+        hint border spoils only a few); None when it matches no scroll position."""
         home_top = self.layout.map_top_px(0)
-        best, best_score = 0, -1
-        for steps in range(self.layout.max_steps(self.outer_height) + 1):
+        piece = 3 * 31  # bytes of 31 pixels
+        row_bytes = 3 * wm.MAP_WIDTH_PX
+        best, best_score = None, 0.5
+        for steps in range(self.deepest + 1):
             shift = home_top - self.layout.map_top_px(steps)
-            rows = range(12, self.x.size[1] - shift, 6)
-            same = sum(shot.row(y, 0, wm.MAP_WIDTH_PX) ==
-                       self.home.row(y + shift, 0, wm.MAP_WIDTH_PX) for y in rows)
-            score = same / len(rows)
+            same = total = 0
+            for y in range(12, self.x.size[1] - shift, 6):
+                seen = shot.row(y, 0, wm.MAP_WIDTH_PX)
+                home = self.home.row(y + shift, 0, wm.MAP_WIDTH_PX)
+                for i in range(0, row_bytes - piece + 1, piece):
+                    same += seen[i:i + piece] == home[i:i + piece]
+                    total += 1
+            score = same / total
             if score > best_score:
                 best, best_score = steps, score
-        expect(best_score > 0.3, f"the map matches no scroll position ({best_score:.2f})")
         return best
+
+    def wait_for_map_at(self, steps, what, timeout=3.0):
+        """Waits until the map is seen `steps` scroll steps above home."""
+        seen = []
+
+        def there(shot):
+            seen.append(self.map_steps(shot))
+            return seen[-1] == steps
+
+        try:
+            shot = self.wait_for(there, timeout, what)
+        except Failure:
+            raise Failure(f"{what}: the map stands at {seen[-1]} steps, expected {steps}")
+        self.steps = steps
+        return shot
 
     def question(self):
         """The object asked: its id for a map question, or the group for a choice question."""
@@ -127,8 +147,9 @@ class Player:
         return ("map", found)
 
     def outline_shown(self, shot, group, steps):
-        """The outline picture on screen: the one of `group` whose rectangle best fits the
-        bright red line."""
+        """The outline picture on screen: the item of `group` whose rectangle holds the box
+        of the bright red line and is filled by it well enough; the tightest one if several
+        do."""
         xs, ys = [], []
         for y in range(0, self.x.size[1], 2):
             for x in range(0, wm.MAP_WIDTH_PX, 2):
@@ -139,18 +160,25 @@ class Player:
         expect(len(xs) > 20, "no red outline on the map")
         line = (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
 
+        def area(box):
+            return max(0, box[2] - box[0]) * max(0, box[3] - box[1])
+
         def fit(object_id):
+            """The share of the line's box inside the item's rectangle (on screen), and the
+            share of that rectangle the box fills."""
             x, y, w, h = self.layout.item_px(object_id, steps)
             box = (max(x, 0), max(y, 0), min(x + w, wm.MAP_WIDTH_PX), min(y + h, self.x.size[1]))
-            inter_w = min(box[2], line[2]) - max(box[0], line[0])
-            inter_h = min(box[3], line[3]) - max(box[1], line[1])
-            if inter_w <= 0 or inter_h <= 0:
-                return 0.0
-            inter = inter_w * inter_h
-            area = lambda b: (b[2] - b[0]) * (b[3] - b[1])
-            return inter / (area(box) + area(line) - inter)
+            inside = area((max(box[0], line[0]), max(box[1], line[1]),
+                           min(box[2], line[2]), min(box[3], line[3])))
+            return inside / area(line), inside / max(1, area(box))
 
-        return max(group, key=fit)
+        fits = {i: fit(i) for i in group}
+        holding = [(filled, i) for i, (held, filled) in fits.items()
+                   if held >= OUTLINE_HELD and filled >= OUTLINE_FILLED]
+        expect(holding, f"the red line {line} lies in no outline picture of its group: " +
+               ", ".join(f"{i} holds {held:.2f}, filled {filled:.2f}"
+                         for i, (held, filled) in fits.items()))
+        return max(holding)[1]
 
     # Moving the map
 
@@ -166,42 +194,29 @@ class Player:
                 return (x, y)
         raise Failure(f"no free point on Label{label}")
 
-    def move_over_strip(self, label, shot, nudge=0):
-        """One mouse move over a hover strip; returns the picture after it."""
-        self.x.move(*self.strip_point(label, self.steps, nudge))
-        if label == 3:
-            self.top_strip = True
-            if self.steps < self.deepest:
-                self.steps += 1
-            else:
-                self.bottom_strip = False
-        else:
-            self.bottom_strip = True
-            if self.steps > 0:
-                self.steps -= 1
-            else:
-                self.top_strip = False
-        try:
-            return self.wait_for_change(shot, (0, 0, wm.MAP_WIDTH_PX, self.x.size[1]),
-                                        timeout=0.5, what="the map to move")
-        except Failure:
-            return self.x.screenshot()  # a move that only hid a strip, or a plain map
+    def move_over_strip(self, label):
+        """One mouse move over a hover strip, which moves the map one step (up over the
+        bottom strip, down over the top one) unless it stands at that end already; returns
+        the picture once the map is seen there."""
+        # Every move goes to another point than the one before: the pointer left where it
+        # is raises no event.
+        self.strip_moves += 1
+        self.x.move(*self.strip_point(label, self.steps, self.strip_moves % 2 * 3))
+        wanted = min(self.steps + 1, self.deepest) if label == 3 else max(self.steps - 1, 0)
+        return self.wait_for_map_at(wanted, f"a move over Label{label} from {self.steps} steps")
 
     def scroll_to(self, wanted, shot):
-        for attempt in range(2 * self.deepest + 2):
-            if self.steps == wanted:
-                return shot
-            shot = self.move_over_strip(3 if self.steps < wanted else 2, shot, attempt % 2 * 3)
-        raise Failure(f"could not scroll the map to {wanted} steps")
+        for _ in range(abs(wanted - self.steps)):
+            shot = self.move_over_strip(3 if self.steps < wanted else 2)
+        return shot
 
     def bring_map_home(self):
-        """From wherever the map stands: enough moves over the top strip take it home."""
+        """From wherever the map stands, seen on the screen, back home by the top strip."""
         shot = self.x.screenshot()
-        self.steps, self.top_strip = self.deepest, True
-        for attempt in range(self.deepest + 1):
-            shot = self.move_over_strip(2, shot, attempt % 2 * 3)
-        self.steps = 0
-        return shot
+        steps = self.map_steps(shot)
+        expect(steps is not None, "the map matches no scroll position")
+        self.steps = steps
+        return self.scroll_to(0, shot)
 
     # Answering
 
@@ -240,15 +255,17 @@ class Player:
         """Answers question `number` (0-based) and waits for its marker; returns what was
         asked."""
         shot = self.x.screenshot()
+        expect(self.map_steps(shot) == self.steps,
+               f"the map stands at {self.map_steps(shot)} steps, expected {self.steps}")
         kind, asked = self.question()
         if kind == "map":
             self.answer_map(asked, shot, right)
         else:
             asked = self.answer_choice(asked, shot, right)
-        if self.all_objects:
-            self.answered_in_all_objects_mode()
         colour = GREEN if right else RED
         self.wait_for(lambda s: self.marker_colour(s, number) == colour, what=f"marker {number}")
+        if self.all_objects and self.steps:
+            self.wait_for_map_at(0, "the map after an answer in the all-objects mode")
         self.log(f"  question {number + 1}: {self.layout.names[asked]} -> "
                  f"{'right' if right else 'wrong'}")
         return asked
