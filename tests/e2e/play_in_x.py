@@ -3,6 +3,7 @@
 input and read from the screen, from the category button to the results and back."""
 
 import argparse
+import math
 import os
 import random
 import sys
@@ -14,6 +15,18 @@ import player as pl  # noqa: E402
 import window_model as wm  # noqa: E402
 from player import expect  # noqa: E402
 from xsession import XSession  # noqa: E402
+
+
+HINT_COLOUR = (128, 0, 0)  # &H000080&, the caption of the right choice after the hint
+# How far apart the program's and the test's view of the moments of two clicks may lie.
+CLOCK_SLACK = 0.03
+# Timers that gather their wake-ups let each tick slip a little toward a round moment of the
+# system clock (a whole or half second), a quarter of a second at the most. Started 0.15 s
+# after a whole second of that clock, such a clock runs ahead; started at 0.35 s, behind. A
+# test that ends 0.08 s before (after) a whole second of its own then shows one second too
+# many (too few). Each: (start, end) phase.
+CLOCK_PHASES = {"ahead": (0.15, 0.92), "behind": (0.35, 0.08)}
+LONGEST_SLIP = 6  # seconds of a test by which such a clock has slipped its most
 
 
 def log(message):
@@ -32,28 +45,41 @@ def check_idle(p):
            "the map in the idle window differs from the map at start")
 
 
-def press_command(p, by_enter, what):
-    """Presses the start button, by Enter or by a click, and waits for the question text."""
+def press_command(p, by_enter, what, phase=None):
+    """Presses the start button, by Enter or by a click, at `phase` of a second of the system
+    clock if given, and waits for the question text; returns when the press was sent."""
     before = p.x.screenshot()
+    if phase is not None:
+        time.sleep((phase - time.monotonic()) % 1)
     if by_enter:
         p.x.press_enter()
     else:
         p.x.click(*p.layout.centre_px("Command1"))
         p.x.move(*pl.PARK)
+    pressed = p.x.last_input
     p.wait_for_change(before, p.layout_box("Label", 1), what=what)
+    return pressed
 
 
-def start(p, option, by_enter):
-    p.x.click(*p.layout.centre_px("Option1", option))
-    p.x.move(*pl.PARK)
-    press_command(p, by_enter, "the first question")
+def start(p, option, by_enter, by_arrow_key=False, start_phase=None):
+    """Chooses the category and starts the test, at `start_phase` of a second of the system
+    clock if given; returns the number of questions and when the start was sent. With
+    by_arrow_key the category above is clicked and Down moves the choice on to `option`."""
+    if by_arrow_key:
+        p.x.click(*p.layout.centre_px("Option1", option - 1))
+        p.x.move(*pl.PARK)
+        p.x.press_key("Down")
+    else:
+        p.x.click(*p.layout.centre_px("Option1", option))
+        p.x.move(*pl.PARK)
+    pressed = press_command(p, by_enter, "the first question", start_phase)
     p.test_started(all_objects=option == 4)
     questions = p.layout.group_size[option]
     p.expect_text("Label", 8, "Осталось вопросов:")
     p.expect_text("Label", 5, str(questions))
     p.expect_text("Label", 6, "Правильных: 0")
     p.expect_text("Label", 7, "Неправильных: 0")
-    return questions
+    return questions, pressed
 
 
 def check_scrolling(p):
@@ -93,30 +119,112 @@ def check_hint(p, target):
     log(f"  hint: border around hit area {target}")
 
 
-def play_test(p, option, wrong_at=None, by_enter=False):
-    questions = start(p, option, by_enter)
+def dark_red_pixels(p, shot, index):
+    """How many pixels of choice `index` have the hint colour."""
+    x0, y0, x1, y1 = p.layout_box("Option3", index)
+    return sum(pl.reading.near(shot.pixel(x, y), HINT_COLOUR, 12)
+               for y in range(y0, y1) for x in range(x0, x1))
+
+
+def check_choice_hint(p, group):
+    """The hint spot turns the caption of the right choice dark red, and no other."""
+    right = p.outline_shown(p.x.screenshot(), group, p.steps) - group[0]
+    p.x.click(*p.layout.centre_px("Label", 4))
+    p.x.move(*pl.PARK)
+    after = p.wait_for(lambda shot: dark_red_pixels(p, shot, right) >= 10,
+                       what=f"the hint colour on choice {right}")
+    others = [i for i in range(len(group)) if i != right and dark_red_pixels(p, after, i)]
+    expect(not others, f"the hint coloured choices {others} as well as {right}")
+    log(f"  hint: choice {right} in dark red")
+
+
+def check_no_hint_colour(p):
+    """After a hinted choice question has been answered, no caption of the next choice
+    question is dark red."""
+    shot = p.x.screenshot()
+    coloured = {i: n for i in range(8) if (n := dark_red_pixels(p, shot, i))}
+    expect(not coloured, f"dark red pixels on the choices of a later question: {coloured}")
+    log("  hint: no dark red on the next choice question")
+
+
+def answer_by_double_click(p, number, questions, question):
+    """A double click on the hit area asked answers that one question and no more."""
+    before = p.x.screenshot()
+    asked = p.answer(number, question=question, press=p.x.double_click)
+    time.sleep(0.5)  # a second click, had it counted, is handled by now
+    after = p.x.screenshot()
+    expect(p.marker_colour(after, number + 1) == p.marker_colour(before, number + 1),
+           f"the double click coloured marker {number + 1} too")
+    p.expect_text("Label", 5, str(questions - number - 1))
+    log("  double click: one question answered")
+    return asked
+
+
+def check_time(p, started, ended):
+    """The time shown is the whole seconds from the start to the last answer."""
+    seconds = p.read("Label", 5)
+    expect(seconds.isdigit(), f"the time reads {seconds!r}")
+    shortest, longest = ended[0] - started[1], ended[1] - started[0]
+    low, high = math.floor(shortest - CLOCK_SLACK), math.floor(longest + CLOCK_SLACK)
+    expect(low <= int(seconds) <= high,
+           f"the time reads {seconds} s after a test of {shortest:.2f} to {longest:.2f} s")
+    return seconds
+
+
+def click_at_phase(p, started, end_phase):
+    """A click that waits for `end_phase` of a second of the test, LONGEST_SLIP seconds in
+    at the least."""
+    def press(x, y):
+        begun = (started[0] + started[1]) / 2
+        seconds = max(LONGEST_SLIP, math.ceil(time.monotonic() + 0.05 - begun - end_phase))
+        time.sleep(max(0.0, begun + seconds + end_phase - time.monotonic()))
+        p.x.click(x, y)
+    return press
+
+
+def play_test(p, option, clock, wrong_at=None, by_enter=False, by_arrow_key=False,
+              double_click_at=None):
+    """Plays a whole test; `clock` says which slip of the clock it is timed to show."""
+    start_phase, end_phase = CLOCK_PHASES[clock]
+    questions, started = start(p, option, by_enter, by_arrow_key, start_phase)
     if option == 0:
         check_scrolling(p)
-    asked, hinted = [], False
+    asked, map_hinted, choice_hint = [], False, "not given"
     for number in range(questions):
-        if not hinted:
-            kind, target = p.question()
-            # The hint is looked at on the first map question whose hit area is in view at
-            # the map's present position (a hit area below the window shows its border only
-            # after scrolling).
-            if kind == "map" and in_view(p, target):
-                check_hint(p, target)
-                hinted = True
+        question = p.question()
+        kind, target = question
+        # The map hint is looked at on the first map question whose hit area is in view at
+        # the map's present position (a hit area below the window shows its border only
+        # after scrolling); the choice hint on the first choice question, and its colour
+        # gone on the next one.
+        if kind == "map" and not map_hinted and in_view(p, target):
+            check_hint(p, target)
+            map_hinted = True
+        if kind == "choice" and choice_hint == "given":
+            check_no_hint_colour(p)
+            choice_hint = "gone"
+        if kind == "choice" and choice_hint == "not given":
+            check_choice_hint(p, target)
+            choice_hint = "given"
         right = number != wrong_at
-        asked.append(p.answer(number, right))
+        if number == double_click_at:
+            asked.append(answer_by_double_click(p, number, questions, question))
+        elif number == questions - 1:
+            asked.append(p.answer(number, right, question,
+                                  press=click_at_phase(p, started, end_phase)))
+        else:
+            asked.append(p.answer(number, right, question))
         if not right:
             p.expect_text("Label", 6, f"Правильных: {number}")
             p.expect_text("Label", 7, "Неправильных: 1")
+    ended = p.x.last_input
     expect(len(set(asked)) == questions, f"an object was asked twice: {asked}")
     if option < 4:
         first = wm.GROUP_FIRST[option]
         expect(sorted(asked) == list(range(first, first + questions)),
                "the category's objects were not all asked")
+    if option in (2, 3):
+        expect(choice_hint == "gone", "no second choice question after the hinted one")
     shot = p.x.screenshot()
     for number in range(questions):
         wanted = pl.RED if number == wrong_at else pl.GREEN
@@ -126,8 +234,7 @@ def play_test(p, option, wrong_at=None, by_enter=False):
     p.expect_text("Label", 8, "Ваше время:")
     p.expect_text("Label", 6, f"Было вопросов: {questions}")
     p.expect_text("Label", 7, f"Правильных: {right_count}")
-    seconds = p.read("Label", 5)
-    expect(seconds.isdigit(), f"the time reads {seconds!r}")
+    seconds = check_time(p, started, ended)
     p.expect_text("Command1", 0, "Заново")
     log(f"  finished: {questions} questions, {right_count} right, {seconds} s")
 
@@ -140,19 +247,21 @@ def reset(p, by_enter):
 
 def scenario_category(p, option):
     check_idle(p)
-    # Categories 1 and 3 are started and reset with Enter, 0 and 2 by the button.
+    # Categories 1 and 3 are started and reset with Enter, 0 and 2 by the button; category 1
+    # is chosen by Down from the one above it; in category 0 a question is double-clicked.
     by_enter = option % 2 == 1
-    play_test(p, option, by_enter=by_enter)
+    play_test(p, option, "behind" if by_enter else "ahead", by_enter=by_enter,
+              by_arrow_key=option == 1, double_click_at=2 if option == 0 else None)
     reset(p, by_enter)
     log("  back to the idle window")
 
 
 def scenario_all_objects(p):
     check_idle(p)
-    play_test(p, 4, wrong_at=0, by_enter=True)
+    play_test(p, 4, "ahead", wrong_at=0, by_enter=True)
     reset(p, by_enter=True)
     # A second test after "Заново", started by the button.
-    play_test(p, 4, wrong_at=None)
+    play_test(p, 4, "behind", wrong_at=None)
     reset(p, by_enter=False)
     log("  back to the idle window")
 
@@ -197,7 +306,7 @@ def scenario_random_x_events(p, count=3000, seed=5):
     else:
         raise pl.Failure("the quiz did not reach the results after the random events")
     check_idle(p)
-    questions = start(p, 1, by_enter=False)
+    questions, _ = start(p, 1, by_enter=False)
     p.answer(0)
     log(f"  a fresh test of {questions} questions answers")
 

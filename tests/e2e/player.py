@@ -220,9 +220,9 @@ class Player:
 
     # Answering
 
-    def answer_map(self, target, shot, right=True):
-        """Clicks the hit area of `target`, or with right=False another one of its category;
-        returns the screenshot before the click."""
+    def answer_map(self, target, shot, right=True, press=None):
+        """Clicks the hit area of `target` (by `press`, a plain click unless given), or with
+        right=False another one of its category; returns the screenshot before the click."""
         if not right:
             target = next(i for i in self.layout.hit_areas_of(wm.category_of(target))
                           if i != target)
@@ -236,32 +236,32 @@ class Player:
             steps = max(options)[2]
             shot = self.scroll_to(steps, shot)
             point, clear = self.layout.click_point(target, steps)
-        self.x.click(*point)
+        (press or self.x.click)(*point)
         self.x.move(*PARK)
         return shot
 
-    def answer_choice(self, group, shot, right=True):
+    def answer_choice(self, group, shot, right=True, press=None):
         object_id = self.outline_shown(shot, group, self.steps)
         index = object_id - group[0] if right else (object_id - group[0] + 1) % len(group)
         caption = self.read("Option3", index, single_line=True)
         expect(reading.best_match(caption, [self.layout.names[group[0] + index]]) == 0,
                f"choice {index} reads {caption!r}")
         x, y, w, h = self.layout.element_px("Option3", index)
-        self.x.click(x + 40, y + h // 2)
+        (press or self.x.click)(x + 40, y + h // 2)
         self.x.move(*PARK)
         return object_id
 
-    def answer(self, number, right=True):
-        """Answers question `number` (0-based) and waits for its marker; returns what was
-        asked."""
+    def answer(self, number, right=True, question=None, press=None):
+        """Answers question `number` (0-based), read off the screen unless given, by `press`
+        (a plain click unless given), and waits for its marker; returns what was asked."""
         shot = self.x.screenshot()
         expect(self.map_steps(shot) == self.steps,
                f"the map stands at {self.map_steps(shot)} steps, expected {self.steps}")
-        kind, asked = self.question()
+        kind, asked = question or self.question()
         if kind == "map":
-            self.answer_map(asked, shot, right)
+            self.answer_map(asked, shot, right, press)
         else:
-            asked = self.answer_choice(asked, shot, right)
+            asked = self.answer_choice(asked, shot, right, press)
         colour = GREEN if right else RED
         self.wait_for(lambda s: self.marker_colour(s, number) == colour, what=f"marker {number}")
         if self.all_objects and self.steps:

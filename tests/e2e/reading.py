@@ -13,10 +13,14 @@ def ocr(png, single_line=False):
 
 
 def normalised(text):
-    # OCR mixes up a few look-alike letters; compare without them mattering.
+    # OCR mixes up a few look-alike letters; compare without them mattering. It may also read
+    # an option button's circle as marks before the caption, which starts with a letter.
     lookalike = str.maketrans({"c": "с", "e": "е", "o": "о", "a": "а", "p": "р", "x": "х",
                                "ё": "е", "—": "-", "–": "-"})
-    return " ".join(text.lower().translate(lookalike).split())
+    text = text.lower().translate(lookalike)
+    while text and not text[0].isalnum():
+        text = text[1:]
+    return " ".join(text.split())
 
 
 def best_match(text, candidates, cutoff=0.75):

@@ -50,6 +50,7 @@ class XSession:
             self.xvfb.wait()
             raise RuntimeError("Xvfb did not start")
         self.program = None
+        self.last_input = None
         try:
             self._start(program, number, env_extra)
         except BaseException:
@@ -114,17 +115,34 @@ class XSession:
     def save_png(self, path):
         self._import(self._whole_window(), path)
 
+    def _point(self, x, y):
+        return str(self.origin[0] + x * self.scale), str(self.origin[1] + y * self.scale)
+
+    def _input(self, *args):
+        """Sends a click or a key; remembers when (time.monotonic() before and after), so that
+        the test can set the program's clock against its own."""
+        before = time.monotonic()
+        self.xdotool(*args)
+        self.last_input = (before, time.monotonic())
+
     def move(self, x, y):
-        s = self.scale
-        self.xdotool("mousemove", str(self.origin[0] + x * s), str(self.origin[1] + y * s))
+        self.xdotool("mousemove", *self._point(x, y))
 
     def click(self, x, y):
-        s = self.scale
-        self.xdotool("mousemove", str(self.origin[0] + x * s), str(self.origin[1] + y * s),
-                     "click", "1")
+        # No pause after the click (xdotool's default is 100 ms): its moment is then known to
+        # a few milliseconds.
+        self._input("mousemove", *self._point(x, y), "click", "--delay", "0", "1")
+
+    def double_click(self, x, y, delay_ms=80):
+        """Two clicks at one spot, well within the X server's double-click time."""
+        self._input("mousemove", *self._point(x, y), "click", "--repeat", "2", "--delay",
+                    str(delay_ms), "1")
+
+    def press_key(self, key):
+        self._input("key", key)
 
     def press_enter(self):
-        self.xdotool("key", "Return")
+        self.press_key("Return")
 
     def run_chain(self, commands):
         """Many xdotool commands in one process, for a storm of events."""
