@@ -26,6 +26,6 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 
 # What the map generator needs on top: PROJ, gmt with the full-resolution GSHHG shorelines,
-# Marble's relief and Natural Earth data, the DejaVu fonts; GoogleTest for its own tests.
-MAPGEN_PACKAGES=(pkg-config libgtest-dev libproj-dev proj-data gmt gmt-gshhg-full marble-qt-data
+# Marble's relief and Natural Earth data, the DejaVu fonts.
+MAPGEN_PACKAGES=(pkg-config libproj-dev proj-data gmt gmt-gshhg-full marble-qt-data
     fonts-dejavu-core)

@@ -11,7 +11,8 @@ build="${1:-$repo/build-mapgen}"
 source "$repo/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${MAPGEN_PACKAGES[@]}"
 
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIZ_BUILD_MAPGEN=ON
+# Only the generator is built, so the tests and what they need stay out.
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIZ_BUILD_MAPGEN=ON -DQUIZ_BUILD_TESTS=OFF
 cmake --build "$build" --target mapgen --parallel "$(nproc)"
 
 work="$(mktemp -d)"
