@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     QObject::connect(&timer1, &win::IntervalTimer::timeout,
                      [&] { timer1Ticks.push_back(clock.nsecsElapsed()); });
     QObject::connect(&plain, &QTimer::timeout, [&] { plainTicks.push_back(clock.nsecsElapsed()); });
-    QTimer::singleShot(kTicks * kInterval + kInterval / 2, &app, &QCoreApplication::quit);
+    QTimer::singleShot(kTicks * kInterval + kInterval / 2, Qt::PreciseTimer, &app,
+                       &QCoreApplication::quit);
     clock.start();
     timer1.Start(kInterval);
     plain.start(kInterval);

@@ -23,9 +23,10 @@ CLOCK_SLACK = 0.03
 # Timers that gather their wake-ups let each tick slip a little toward a round moment of the
 # system clock (a whole or half second), a quarter of a second at the most. Started 0.15 s
 # after a whole second of that clock, such a clock runs ahead; started at 0.35 s, behind. A
-# test that ends 0.08 s before (after) a whole second of its own then shows one second too
-# many (too few). Each: (start, end) phase.
-CLOCK_PHASES = {"ahead": (0.15, 0.92), "behind": (0.35, 0.08)}
+# test that ends 0.12 s before (after) a whole second of its own then shows one second too
+# many (too few), while a sound clock keeps that much room for a busy machine's delays. Each:
+# (start, end) phase.
+CLOCK_PHASES = {"ahead": (0.15, 0.88), "behind": (0.35, 0.12)}
 LONGEST_SLIP = 6  # seconds of a test by which such a clock has slipped its most
 
 

@@ -2,13 +2,17 @@
 from the screenshot."""
 
 import difflib
+import os
 import subprocess
 
 
 def ocr(png, single_line=False):
     mode = "7" if single_line else "6"
+    # One thread: the pictures are small, and the end-to-end tests run side by side, so more
+    # threads would only crowd out the programs under test (whose clock is being checked).
     done = subprocess.run(["tesseract", "stdin", "stdout", "-l", "rus", "--psm", mode],
-                          input=png, capture_output=True, check=True)
+                          input=png, capture_output=True, check=True,
+                          env=dict(os.environ, OMP_THREAD_LIMIT="1"))
     return [line.strip() for line in done.stdout.decode().splitlines() if line.strip()]
 
 
