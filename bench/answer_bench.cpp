@@ -120,22 +120,18 @@ void BM_ClickHitAreaToNextQuestionPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickHitAreaToNextQuestionPainted)->Unit(benchmark::kMicrosecond);
 
-// One mouse move over the bottom strip, to the moved map painted; at the bottom the map is
-// brought home again untimed.
-void BM_ScrollStepToMapPainted(benchmark::State& state) {
-    quiz::EntropyRandom random(7);
-    win::QuizWindow window(&random);
-    if (!ShowExposed(window, state))
-        return;
-    EnsureRunning(window, 0);
+// Mouse moves over the bottom strip, each to the map painted one step further; at the bottom
+// the map is brought home again, untimed.
+void TimeScrollSteps(benchmark::State& state, win::QuizWindow& window) {
+    quiz::Form1& form = window.Form();
     QWidget* strip = window.WidgetOf({Kind::Label, 3});
     int x = 20;
     for (auto _ : state) {
         state.PauseTiming();
         if (!strip->isVisible()) {
-            while (window.Form().Elements().Image1.Top < 120.0f)
-                quiz::MoveOverLabel2(window.Form());
-            quiz::MoveOverLabel3(window.Form(), window.OuterHeightTwips());
+            while (form.Elements().Image1.Top < 120.0f)
+                quiz::MoveOverLabel2(form);
+            quiz::MoveOverLabel3(form, window.OuterHeightTwips());
             window.SyncFromModel();
             window.repaint();
         }
@@ -144,6 +140,17 @@ void BM_ScrollStepToMapPainted(benchmark::State& state) {
         QTest::mouseMove(strip, QPoint(x, 5));
         window.repaint();
     }
+}
+
+// One mouse move over the bottom strip, to the moved map painted.
+
+void BM_ScrollStepToMapPainted(benchmark::State& state) {
+    quiz::EntropyRandom random(7);
+    win::QuizWindow window(&random);
+    if (!ShowExposed(window, state))
+        return;
+    EnsureRunning(window, 0);
+    TimeScrollSteps(state, window);
 }
 BENCHMARK(BM_ScrollStepToMapPainted)->Unit(benchmark::kMicrosecond);
 
@@ -215,22 +222,7 @@ void BM_ScrollStepWithOutlineToMapPainted(benchmark::State& state) {
     quiz::Form1& form = window.Form();
     while (!ChoiceQuestionShown(form))
         TimedClick(window, NextClick(window, 3));
-    QWidget* strip = window.WidgetOf({Kind::Label, 3});
-    int x = 20;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!strip->isVisible()) {
-            while (form.Elements().Image1.Top < 120.0f)
-                quiz::MoveOverLabel2(form);
-            quiz::MoveOverLabel3(form, window.OuterHeightTwips());
-            window.SyncFromModel();
-            window.repaint();
-        }
-        x = x == 20 ? 24 : 20;
-        state.ResumeTiming();
-        QTest::mouseMove(strip, QPoint(x, 5));
-        window.repaint();
-    }
+    TimeScrollSteps(state, window);
     if (!ChoiceQuestionShown(form))
         state.SkipWithError("the outline was not shown throughout");
 }

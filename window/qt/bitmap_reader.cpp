@@ -2,11 +2,17 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace win {
 namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kInfoHeaderSize = 40; // BITMAPINFOHEADER; later versions only add fields
+constexpr qint64 kPixelsPerThread = 400'000;
+constexpr qint64 kMaxThreads = 4;
 
 BitmapHeader Refused(const QString& why) {
     return {{}, why};
@@ -76,12 +82,30 @@ DecodedBitmap ReadBitmap(QByteArrayView file) {
             {},
             QStringLiteral("no memory for %1 x %2 pixels").arg(layout.width).arg(layout.height)};
     const auto* pixels = reinterpret_cast<const uchar*>(file.data()) + layout.pixelOffset;
-    for (int y = 0; y < layout.height; ++y) {
-        const int storedRow = layout.topDown ? y : layout.height - 1 - y;
-        const uchar* source = pixels + layout.stride * storedRow;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < layout.width; ++x, source += 3)
-            target[x] = qRgb(source[2], source[1], source[0]);
+    uchar* firstRow = image.bits(); // detaches once, so the rows below can be written at once
+    const qsizetype rowBytes = image.bytesPerLine();
+    auto decodeRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const int storedRow = layout.topDown ? y : layout.height - 1 - y;
+            const uchar* source = pixels + layout.stride * storedRow;
+            auto* target = reinterpret_cast<QRgb*>(firstRow + rowBytes * y);
+            for (int x = 0; x < layout.width; ++x, source += 3)
+                target[x] = qRgb(source[2], source[1], source[0]);
+        }
+    };
+    // A picture as large as the map is decoded at every start, on the way to the first paint:
+    // its rows are shared out among a few threads.
+    const qint64 pixelCount = qint64(layout.width) * layout.height;
+    const int parts =
+        pixelCount < kPixelsPerThread
+            ? 1
+            : static_cast<int>(std::min<qint64>(kMaxThreads, pixelCount / kPixelsPerThread));
+    {
+        std::vector<std::jthread> helpers;
+        for (int part = 1; part < parts; ++part)
+            helpers.emplace_back(decodeRows, layout.height * part / parts,
+                                 layout.height * (part + 1) / parts);
+        decodeRows(0, layout.height / parts);
     }
     return {std::move(image), {}};
 }
