@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool imagemagick python3 \
-    tesseract-ocr tesseract-ocr-rus valgrind
+    tesseract-ocr tesseract-ocr-rus valgrind fonts-dejavu-core
 if [ -f tools/mapgen/CMakeLists.txt ]; then
     ensure_packages "${MAPGEN_PACKAGES[@]}"
     MAPGEN=ON
