@@ -1,5 +1,6 @@
 // The map area through real Qt input: mouse events go to the window and Qt routes them to
 // whichever widget lies in front, as a user's mouse would.
+#include "queued_window.h"
 #include "window/layout.h"
 #include "window/qt/map_widgets.h"
 #include "window/qt/quiz_window.h"
@@ -14,29 +15,13 @@ namespace {
 using win::ElementRef;
 using win::Kind;
 
-// A known first value, so the first question of a category is known; then values that sweep
-// [0, 1), so later draws find the objects not yet asked.
-class FixedRandom final : public quiz::RandomSource {
-public:
-    explicit FixedRandom(float first) : next_(first) {}
-    void Reseed(std::int32_t) override {}
-    float Next() override {
-        const float value = next_;
-        next_ = static_cast<float>(++count_ % 97) / 97.0f;
-        return value;
-    }
-
-private:
-    float next_;
-    int count_ = 0;
-};
-
 class MapArea : public ::testing::Test {
 protected:
     // A value of 0 asks the category's first object, a map question in categories 0 to 2;
     // in category 3 the first objects are rivers, so ask its last one, a lake.
     void StartCategory(int category) {
-        random_ = std::make_unique<FixedRandom>(category == 3 ? 0.99f : 0.0f);
+        random_ = std::make_unique<window_test::QueuedRandom>();
+        random_->Queue(category == 3 ? 0.99f : 0.0f);
         window_ = std::make_unique<win::QuizWindow>(random_.get());
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -54,7 +39,7 @@ protected:
             QTest::mouseMove(window_->windowHandle(), QPoint(20 + 7 * (moves_++ % 50), 720));
     }
 
-    std::unique_ptr<FixedRandom> random_;
+    std::unique_ptr<window_test::QueuedRandom> random_;
     std::unique_ptr<win::QuizWindow> window_;
     int moves_ = 0;
 };

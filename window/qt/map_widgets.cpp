@@ -1,6 +1,5 @@
 #include "window/qt/map_widgets.h"
 
-#include "window/qt/assets.h"
 #include "window/qt/click_filter.h"
 #include "window/qt/map_pictures.h"
 
@@ -57,9 +56,9 @@ void MapItemWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-HoverStrip::HoverStrip(QWidget* parent) : QWidget(parent) {
+HoverStrip::HoverStrip(const QCursor& pointer, QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setCursor(ScrollCursor());
+    setCursor(pointer);
 }
 
 void HoverStrip::mouseMoveEvent(QMouseEvent*) {

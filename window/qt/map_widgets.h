@@ -1,6 +1,7 @@
 #pragma once
 // The widgets of the map area: the map, the items over it and the hover strips.
 
+#include <QCursor>
 #include <QWidget>
 
 namespace win {
@@ -49,7 +50,8 @@ private:
 class HoverStrip final : public QWidget {
     Q_OBJECT
 public:
-    explicit HoverStrip(QWidget* parent);
+    // `pointer`: the scroll cursor, read once for both strips.
+    HoverStrip(const QCursor& pointer, QWidget* parent);
 
 signals:
     void mouseMoved();

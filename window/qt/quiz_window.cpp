@@ -102,8 +102,9 @@ void QuizWindow::CreateMapArea() {
         image3_[static_cast<std::size_t>(id)] = item;
     }
 
-    label2_ = new HoverStrip(parent);
-    label3_ = new HoverStrip(parent);
+    const QCursor scroll = ScrollCursor();
+    label2_ = new HoverStrip(scroll, parent);
+    label3_ = new HoverStrip(scroll, parent);
     connect(label2_, &HoverStrip::mouseMoved, this,
             [this] { Handle([this] { quiz::MoveOverLabel2(form_); }); });
     connect(label3_, &HoverStrip::mouseMoved, this,
