@@ -1,9 +1,11 @@
-// The program started where it cannot run: no display, a damaged or missing picture. Each
-// time it says why in one line on standard error and exits with status 1 before any window
-// shows. And the font it falls back to where Liberation Sans is missing.
+// The program started where it cannot run: no display, a window system that fails to start,
+// a damaged or missing picture. Each time it says why in one line on standard error and exits
+// with status 1 before any window shows. And what it falls back to where Liberation Sans or
+// Qt's plugin for the cursor and the icon is missing.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,7 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
+
+// Failures show the text rather than its bytes.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -73,7 +81,52 @@ struct FailedStart {
     const char* name;
     const char* program;
     Changes changes;
-    std::initializer_list<const char*> told; // what the one line of error names
+    std::initializer_list<const char*> told;      // what the one line of error names
+    std::initializer_list<const char*> notTold{}; // and what it must not say
+};
+
+void ExpectStoppedWithOneLine(const Finished& finished, const FailedStart& c) {
+    EXPECT_TRUE(finished.exitedNormally); // not aborted
+    EXPECT_EQ(finished.exitCode, 1);
+    ASSERT_EQ(finished.err.size(), 1) << finished.err.join('\n').toStdString();
+    for (const char* words : c.told)
+        EXPECT_TRUE(finished.err[0].contains(QString::fromUtf8(words)))
+            << words << " in: " << finished.err[0].toStdString();
+    for (const char* words : c.notTold)
+        EXPECT_FALSE(finished.err[0].contains(QString::fromUtf8(words)))
+            << words << " in: " << finished.err[0].toStdString();
+    EXPECT_EQ(finished.out, QStringList()); // the probes write here once the window shows
+}
+
+// An X server of the test's own, on a display number that Xvfb picks itself and writes to its
+// standard output once it takes connections.
+class OwnXServer {
+public:
+    OwnXServer() {
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        while (!server_.canReadLine() && server_.waitForReadyRead(30000)) {
+        }
+        if (server_.canReadLine())
+            display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());
+    }
+    ~OwnXServer() {
+        server_.terminate();
+        if (!server_.waitForFinished(10000)) {
+            server_.kill();
+            server_.waitForFinished();
+        }
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    // Empty when the server did not come up.
+    const QString& Display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
 };
 
 TEST_F(ProgramStart, StopsWithOneLineAndStatusOneBeforeAnyWindowShows) {
@@ -97,14 +150,40 @@ TEST_F(ProgramStart, StopsWithOneLineAndStatusOneBeforeAnyWindowShows) {
     };
     for (const FailedStart& c : cases) {
         SCOPED_TRACE(c.name);
-        const Finished finished = Start(c.program, c.changes);
-        EXPECT_TRUE(finished.exitedNormally); // not aborted
-        EXPECT_EQ(finished.exitCode, 1);
-        ASSERT_EQ(finished.err.size(), 1) << finished.err.join('\n').toStdString();
-        for (const char* words : c.told)
-            EXPECT_TRUE(finished.err[0].contains(QString::fromUtf8(words)))
-                << words << " in: " << finished.err[0].toStdString();
-        EXPECT_EQ(finished.out, QStringList()); // the probes write here once the window shows
+        ExpectStoppedWithOneLine(Start(c.program, c.changes), c);
+    }
+}
+
+// A display is there but the platform asked for cannot start, or none is installed: the line
+// names that platform with Qt's own reason and the platforms there are, and does not blame a
+// missing display.
+TEST_F(ProgramStart, NamesThePlatformThatFailsWhereADisplayIsThere) {
+    const OwnXServer server;
+    ASSERT_FALSE(server.Display().isEmpty()) << "the test needs Xvfb (xvfb)";
+    const FailedStart cases[] = {
+        {"wayland, whose plugin is not installed",
+         QUIZ_PROGRAM,
+         {{"QT_QPA_PLATFORM", QStringLiteral("wayland")},
+          {"DISPLAY", server.Display()},
+          {"WAYLAND_DISPLAY", {}}},
+         {"error: ", "platform plugin", "\"wayland\"", "available: ", "xcb"},
+         {"no display", "xvfb-run", "Reinstalling"}},
+        {"a platform of no such name",
+         QUIZ_PROGRAM,
+         {{"QT_QPA_PLATFORM", QStringLiteral("nosuchplatform")},
+          {"DISPLAY", server.Display()},
+          {"WAYLAND_DISPLAY", {}}},
+         {"error: ", "platform plugin", "\"nosuchplatform\"", "available: ", "xcb"},
+         {"no display", "xvfb-run", "Reinstalling"}},
+        {"no platform plugin found at all",
+         START_PROBE_NO_IMAGE_PLUGINS,
+         {{"QT_QPA_PLATFORM_PLUGIN_PATH", {}}, {"DISPLAY", server.Display()}},
+         {"error: ", "platform plugin", "\"offscreen\"", "available: none"},
+         {"no display", "xvfb-run", "Reinstalling"}},
+    };
+    for (const FailedStart& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectStoppedWithOneLine(Start(c.program, c.changes), c);
     }
 }
 
@@ -146,6 +225,25 @@ TEST_F(ProgramStart, WarnsWhenNoFallbackFontIsInstalled) {
     ASSERT_EQ(warnings.size(), 1) << finished.err.join('\n').toStdString();
     for (const char* family : {"Liberation Sans", "Arimo", "Arial"})
         EXPECT_TRUE(warnings[0].contains(QLatin1String(family))) << family;
+}
+
+// Qt's plugin for .cur and .ico pictures (qico) missing: the window still shows, its strips
+// with the platform's double arrow and without an icon, and one warning names the plugin.
+TEST_F(ProgramStart, ShowsThePlatformsArrowWhereTheCursorsImagePluginIsMissing) {
+    const QString platforms =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    ASSERT_TRUE(QFile::exists(platforms + QStringLiteral("/libqoffscreen.so")))
+        << platforms.toStdString();
+    const Finished finished =
+        Start(START_PROBE_NO_IMAGE_PLUGINS, {{"QT_QPA_PLATFORM_PLUGIN_PATH", platforms}});
+    EXPECT_TRUE(finished.exitedNormally);
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(finished.out, (QStringList{"Liberation Sans", "Label2 cursor: SizeVerCursor",
+                                         "window icon: none"}));
+    ASSERT_EQ(finished.err.size(), 1) << finished.err.join('\n').toStdString();
+    EXPECT_EQ(WarningsOf(finished), finished.err);
+    EXPECT_TRUE(finished.err[0].contains(QLatin1String("qico"))) << finished.err[0].toStdString();
+    EXPECT_FALSE(finished.err[0].contains(QLatin1String("damaged")));
 }
 
 } // namespace

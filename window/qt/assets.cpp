@@ -75,6 +75,8 @@ QString CursorOrIconError(const QString& name, const QByteArray& format) {
     QByteArray file = ResourceBytes(name);
     if (file.isNull())
         return QStringLiteral("is missing from the program");
+    if (!CursorAndIconReadable())
+        return {};
     QBuffer buffer(&file);
     QImageReader reader(&buffer, format);
     if (reader.read().isNull())
@@ -93,7 +95,7 @@ QImage LoadOutlineImage(int id) {
 }
 
 QCursor ScrollCursor() {
-    const QByteArray file = ResourceBytes(CursorName());
+    const QByteArray file = CursorAndIconReadable() ? ResourceBytes(CursorName()) : QByteArray();
     QImage picture;
     if (file.isEmpty() || !picture.loadFromData(file, "CUR"))
         return QCursor(Qt::SizeVerCursor); // the same double-headed arrow, from the platform
@@ -102,7 +104,16 @@ QCursor ScrollCursor() {
 }
 
 QIcon AppIcon() {
-    return QIcon(ResourcePath(IconName()));
+    return CursorAndIconReadable() ? QIcon(ResourcePath(IconName())) : QIcon();
+}
+
+bool CursorAndIconReadable() {
+    // Asking loads every image plugin once; the answer does not change while the program runs.
+    static const bool readable = [] {
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        return formats.contains("cur") && formats.contains("ico");
+    }();
+    return readable;
 }
 
 QString FirstPictureError() {

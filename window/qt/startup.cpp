@@ -1,6 +1,7 @@
 #include "window/qt/startup.h"
 
 #include "window/qt/assets.h"
+#include "window/qt/platform_failure.h"
 #include "window/qt/quiz_window.h"
 
 #include <QApplication>
@@ -13,24 +14,15 @@
 namespace win {
 namespace {
 
-constexpr char kNoDisplay[] = "error: cannot start: no display found; the quiz needs a desktop "
-                              "session, or a virtual display such as xvfb-run provides\n";
-
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
 // What Qt logs while the application object is built, held back until the object stands.
-std::vector<HeldMessage>* heldMessages = nullptr;
+std::vector<LoggedMessage>* heldMessages = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // The one fatal error while the application object is built is a platform plugin that
-    // cannot start, which on a desktop means there is no display to connect to. Qt would
-    // abort after its own lines of advice; say it in one line and end as a failure.
+    // cannot start. Qt would abort after its own lines of advice; say why in one line, from
+    // the plugins' reasons held so far, and end as a failure.
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(PlatformFailureLine(*heldMessages, text)));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -38,13 +30,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
-    std::vector<HeldMessage> held;
+    std::vector<LoggedMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     heldMessages = nullptr;
-    for (const HeldMessage& message : held)
+    for (const LoggedMessage& message : held)
         previous(message.type,
                  QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                  message.text);
@@ -62,6 +54,11 @@ int RunQuiz(int& argc, char** argv, const std::function<void(QuizWindow&)>& onSh
                      qUtf8Printable(error));
         return EXIT_FAILURE;
     }
+    if (!CursorAndIconReadable())
+        std::fputs("warning: Qt's image plugin for .cur and .ico pictures (qico) is not "
+                   "installed; the scroll strips show the platform's double arrow and the "
+                   "window has no icon\n",
+                   stderr);
     QuizWindow window;
     window.show();
     if (onShown)
