@@ -1,6 +1,7 @@
 #pragma once
-// Clicks as the platform raises them, for every element that has a Click. A click is the left
-// button pressed and released over the element. The second press of a double click raises no
+// Clicks as the platform raises them, one rule for every element that has a Click. A click is
+// the left button pressed on the element and released over it, whatever the other buttons do
+// in between; the other buttons raise nothing. The second press of a double click raises no
 // Click of its own (the platform raises DblClick for it, which the quiz does not handle), so a
 // double click is one Click, as a single click is.
 
@@ -15,7 +16,8 @@ class ClickFilter final : public QObject {
 public:
     enum class Clicks {
         FromPressAndRelease, // the filter raises clicked() itself
-        FromTheWidget,       // the widget raises its own (a button); only double clicks are kept
+        FromTheWidget,       // a button raises its own from the left button, which alone reaches
+                             // it; the second press of a double click does not
     };
 
     // The filter is a child of `widget` and lives as long as it does.
