@@ -31,15 +31,23 @@ TEST(TickSchedule, EachTickIsDueAtItsWholeSecondAfterTheStart) {
     EXPECT_EQ(schedule.Ticks(), 5);
 }
 
-TEST(TickSchedule, ATestOfTwelvePointNineSecondsCountsTwelve) {
+// A busy machine handles every tick 150 ms after it was due. A clock that waits a whole
+// interval from each tick handled would have slipped past 12.9 s by its twelfth tick (at
+// 12 x 1150 - 150 ms) and count 11.
+TEST(TickSchedule, ATestOfTwelvePointNineSecondsCountsTwelveHoweverLateEachTick) {
+    constexpr std::int64_t kStart = 250, kLate = 150, kEnd = kStart + 12900;
     TickSchedule schedule;
-    schedule.Start(250, 1000);
-    std::int64_t now = 250;
-    while (now + schedule.WaitUntilNext(now) <= 250 + 12900) {
-        now += schedule.WaitUntilNext(now) + 7; // every tick handled 7 ms late
+    schedule.Start(kStart, 1000);
+    std::vector<std::int64_t> handled;
+    std::int64_t now = kStart;
+    while (now + schedule.WaitUntilNext(now) <= kEnd) {
+        now += schedule.WaitUntilNext(now) + kLate;
         schedule.CountTick();
+        handled.push_back(now - kStart);
     }
     EXPECT_EQ(schedule.Ticks(), 12);
+    EXPECT_EQ(handled, (std::vector<std::int64_t>{1150, 2150, 3150, 4150, 5150, 6150, 7150, 8150,
+                                                  9150, 10150, 11150, 12150}));
 }
 
 // The real timer, its handler held up at every tick: no tick comes before its whole interval,
@@ -72,6 +80,25 @@ TEST(IntervalTimer, TicksAtWholeIntervalsAfterTheStartDespiteSlowHandlers) {
             EXPECT_NEAR(s.at + s.remaining, due, 2) << "tick " << k;
         else
             EXPECT_GE(s.at, due) << "tick " << k;
+    }
+}
+
+TEST(IntervalTimer, AnIntervalOfZeroOrLessStopsIt) {
+    for (int interval : {0, -1, -1000}) {
+        SCOPED_TRACE(interval);
+        win::IntervalTimer timer;
+        int ticks = 0;
+        QObject::connect(&timer, &win::IntervalTimer::timeout, [&] { ++ticks; });
+        timer.Start(1000);
+        timer.Start(interval);
+        EXPECT_FALSE(timer.IsActive());
+        EXPECT_EQ(timer.Interval(), 0);
+        EXPECT_EQ(timer.RemainingTime(), -1);
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 30)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(ticks, 0);
     }
 }
 

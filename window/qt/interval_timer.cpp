@@ -9,6 +9,10 @@ IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
 }
 
 void IntervalTimer::Start(int interval) {
+    if (interval <= 0) { // an interval of 0 stops the clock; none is shorter
+        Stop();
+        return;
+    }
     interval_ = interval;
     clock_.start();
     schedule_.Start(0, interval);

@@ -16,7 +16,7 @@ class IntervalTimer final : public QObject {
 public:
     explicit IntervalTimer(QObject* parent = nullptr);
 
-    // Starts counting afresh from now.
+    // Starts counting afresh from now; an interval of 0 or less stops the timer instead.
     void Start(int interval);
     void Stop();
     bool IsActive() const { return interval_ != 0; }

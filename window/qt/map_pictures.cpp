@@ -1,8 +1,6 @@
 #include "window/qt/map_pictures.h"
 
-#include "window/layout.h"
 #include "window/qt/map_preparation.h"
-#include "window/qt/twips.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -21,10 +19,6 @@ MapPictures::MapPictures()
     : prepared_(std::make_unique<MapPreparation>(qApp ? qApp->devicePixelRatio() : 1.0)) {}
 
 MapPictures::~MapPictures() = default;
-
-QSize MapPictures::DisplaySize() {
-    return ToPixels(kImage1Home).size();
-}
 
 MapPreparation& MapPictures::PreparedFor(qreal ratio) {
     if (prepared_->Ratio() != ratio && !mapMissing_) {

@@ -20,9 +20,6 @@ public:
     MapPictures();
     ~MapPictures();
 
-    // The map's size on the screen in layout pixels.
-    static QSize DisplaySize();
-
     // Null when the map could not be decoded.
     const QPixmap& ScaledMap(qreal devicePixelRatio);
 
