@@ -3,6 +3,7 @@
 // change these values and nothing else; the window layer draws the widgets from them.
 
 #include "quiz/colours.h"
+#include "quiz/keyboard_focus.h"
 #include "quiz/question_bank.h"
 
 #include <array>
@@ -16,15 +17,17 @@ struct Label {
 };
 
 struct OptionButton {
-    bool Visible = true;
+    FocusableVisible Visible = true;
     std::string Caption;
     bool Value = false; // selected
     Colour ForeColor = kButtonTextColour;
+    int TabIndex = 0; // place in the focus order
 };
 
 struct CommandButton {
-    bool Visible = true;
+    FocusableVisible Visible = true;
     std::string Caption;
+    int TabIndex = 0;
 };
 
 struct Image {

@@ -15,9 +15,15 @@ class Form1 {
 public:
     // `created` holds every element as the window's layout creates it, before Load.
     Form1(const FormElements& created, RandomSource& random);
+    // A copy has elements of its own, and a focus that watches them.
+    Form1(const Form1& other);
+    Form1& operator=(const Form1&) = delete;
 
     FormElements& Elements() { return e_; }
     const FormElements& Elements() const { return e_; }
+    // The keyboard focus over the elements; it moves on whenever a handler hides its holder.
+    KeyboardFocus& Focus() { return focus_; }
+    const KeyboardFocus& Focus() const { return focus_; }
     const TestState& State() const { return s_; }
 
     // Event handlers, raised by the window toolkit (or a test standing in for it).
@@ -68,6 +74,7 @@ private:
     FormElements e_;
     TestState s_;
     RandomSource& random_;
+    KeyboardFocus focus_{e_}; // after e_, which it watches
 };
 
 } // namespace quiz

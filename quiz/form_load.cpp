@@ -6,6 +6,9 @@ namespace quiz {
 
 Form1::Form1(const FormElements& created, RandomSource& random) : e_(created), random_(random) {}
 
+Form1::Form1(const Form1& other)
+    : e_(other.e_), s_(other.s_), random_(other.random_), focus_(e_, other.focus_.Holder()) {}
+
 void Form1::Form_Load() {
     for (int i = 0; i <= 4; ++i)
         e_.Option1[i].Value = false;

@@ -24,26 +24,39 @@ bool SelectOption(Form1& form, OptionButton& button) {
     return true;
 }
 
+// A shown button pressed with the mouse takes the focus, before its Click runs; a hidden one
+// gets no mouse at all.
+void FocusOnClick(Form1& form, bool shown, FocusTarget target) {
+    if (shown)
+        form.Focus().MoveTo(target);
+}
+
 } // namespace
 
 bool ClickOption1(Form1& form, int index) {
-    const bool selected =
-        index >= 0 && index < kOption1Count && SelectOption(form, form.Elements().Option1[index]);
+    if (index < 0 || index >= kOption1Count)
+        return false;
+    FocusOnClick(form, form.Elements().Option1[index].Visible, {FocusTarget::Kind::Option1, index});
+    const bool selected = SelectOption(form, form.Elements().Option1[index]);
     return RaiseIf(selected, [&] { form.Option1_Click(static_cast<std::int16_t>(index)); });
 }
 
 bool ClickOption3(Form1& form, int index) {
-    const bool selected =
-        index >= 0 && index < kOption3Count && SelectOption(form, form.Elements().Option3[index]);
+    if (index < 0 || index >= kOption3Count)
+        return false;
+    FocusOnClick(form, form.Elements().Option3[index].Visible, {FocusTarget::Kind::Option3, index});
+    const bool selected = SelectOption(form, form.Elements().Option3[index]);
     return RaiseIf(selected, [&] { form.Option3_Click(static_cast<std::int16_t>(index)); });
 }
 
 bool ClickCommand1(Form1& form) {
-    return RaiseIf(form.Elements().Command1.Visible, [&] { form.Command1_Click(); });
+    FocusOnClick(form, form.Elements().Command1.Visible, {FocusTarget::Kind::Command1, 0});
+    return PressEnter(form);
 }
 
 bool PressEnter(Form1& form) {
-    return ClickCommand1(form);
+    // The default button's Click; the focus stays where it is.
+    return RaiseIf(form.Elements().Command1.Visible, [&] { form.Command1_Click(); });
 }
 
 bool ClickImage3(Form1& form, int index) {

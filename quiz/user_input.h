@@ -1,8 +1,9 @@
 #pragma once
 // What the window toolkit does between a user's action and the quiz's handler: a hidden
 // element takes no input, a disabled image raises no event, the 13 option buttons form one
-// group, and Enter clicks the default button while it is shown. The Qt window and the headless
-// tests both go through these, so both follow the same rules.
+// group, a button clicked with the mouse takes the keyboard focus, and Enter clicks the default
+// button while it is shown, wherever the focus is. The Qt window and the headless tests both go
+// through these, so both follow the same rules.
 // Each returns true when a handler ran.
 
 #include "quiz/form1.h"

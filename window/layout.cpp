@@ -178,6 +178,19 @@ quiz::FormElements CreationElements() {
     for (auto& choice : e.Option3)
         choice = {false, "", false, quiz::kButtonTextColour};
     e.Command1 = {true, "Начать"};
+    // Every element's place in the focus order, labels included, as the window numbers them.
+    const std::vector<ElementRef>& focusOrder = FocusOrder();
+    for (std::size_t place = 0; place < focusOrder.size(); ++place) {
+        const ElementRef ref = focusOrder[place];
+        const auto index = static_cast<std::size_t>(ref.index);
+        const int tabIndex = static_cast<int>(place);
+        if (ref.kind == Kind::Option1)
+            e.Option1.at(index).TabIndex = tabIndex;
+        else if (ref.kind == Kind::Option3)
+            e.Option3.at(index).TabIndex = tabIndex;
+        else if (ref.kind == Kind::Command1)
+            e.Command1.TabIndex = tabIndex;
+    }
     e.Image1 = {true, static_cast<float>(kImage1Home.top), 0, true};
     e.Image1Height = static_cast<float>(kImage1Home.height);
     for (int id = 0; id < quiz::kObjectCount; ++id) {

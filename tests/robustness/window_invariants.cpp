@@ -106,6 +106,18 @@ AssertionResult WindowWatch::Check(const quiz::Form1& form) {
 
     if (AssertionResult items = ShownItemsAreConsistent(e); !items)
         return items;
+    if (const auto holder = form.Focus().Holder()) {
+        using Kind = quiz::FocusTarget::Kind;
+        const auto index = static_cast<std::size_t>(holder->index);
+        const bool shown = holder->kind == Kind::Command1  ? bool(e.Command1.Visible)
+                           : holder->kind == Kind::Option1 ? bool(e.Option1[index].Visible)
+                                                           : bool(e.Option3[index].Visible);
+        if (!shown)
+            return AssertionFailure() << "a hidden element holds the keyboard focus";
+        if (state == WindowState::Running)
+            return AssertionFailure() << "an element holds the focus during a test, where every "
+                                         "button that had it has been hidden";
+    }
     if (AssertionResult history = CheckHistory(form, state); !history)
         return history;
 

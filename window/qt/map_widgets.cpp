@@ -57,12 +57,8 @@ void MapItemWidget::paintEvent(QPaintEvent*) {
 }
 
 HoverStrip::HoverStrip(const QCursor& pointer, QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
+    setMouseTracking(true); // moves without a button held, too
     setCursor(pointer);
-}
-
-void HoverStrip::mouseMoveEvent(QMouseEvent*) {
-    emit mouseMoved();
 }
 
 } // namespace win

@@ -28,7 +28,6 @@ public:
     MapItemWidget(int id, bool isOutline, MapPictures& pictures, const QWidget& map,
                   QWidget* parent);
 
-    int Id() const { return id_; }
     void SetBorder(bool on);
     void SetEnabledForMouse(bool enabled);
 
@@ -46,18 +45,12 @@ private:
     const QWidget& map_;
 };
 
-// A transparent strip that reports every mouse move over it.
+// A transparent strip that takes every mouse move over it, with the scroll cursor. The window
+// tells its moves (see PointerMoves).
 class HoverStrip final : public QWidget {
-    Q_OBJECT
 public:
     // `pointer`: the scroll cursor, read once for both strips.
     HoverStrip(const QCursor& pointer, QWidget* parent);
-
-signals:
-    void mouseMoved();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 } // namespace win

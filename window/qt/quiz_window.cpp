@@ -8,6 +8,7 @@
 #include "window/qt/fonts.h"
 #include "window/qt/map_widgets.h"
 #include "window/qt/panel_widgets.h"
+#include "window/qt/pointer_moves.h"
 #include "window/qt/question_label.h"
 #include "window/qt/twips.h"
 
@@ -67,6 +68,7 @@ QuizWindow::QuizWindow(quiz::RandomSource* random)
     CreatePanel();
     CreateButtons();
     CreateTimer();
+    WatchPointerMoves();
     ApplyStackingOrder();
     ApplyFocusOrder();
     InstallEnterKey();
@@ -79,8 +81,53 @@ QuizWindow::QuizWindow(quiz::RandomSource* random)
 QuizWindow::~QuizWindow() = default;
 
 template <typename Action> void QuizWindow::Handle(Action&& action) {
+    // Where the user has put the focus since the last event (a click, Tab) is Qt's to tell;
+    // where the handler's hides move it on is the model's.
+    form_.Focus().MoveTo(FocusTargetOf(focusWidget()));
     action();
     SyncFromModel();
+}
+
+std::optional<quiz::FocusTarget> QuizWindow::FocusTargetOf(const QWidget* widget) const {
+    using Target = quiz::FocusTarget;
+    for (std::size_t i = 0; i < option1_.size(); ++i)
+        if (widget == option1_[i])
+            return Target{Target::Kind::Option1, static_cast<int>(i)};
+    for (std::size_t i = 0; i < option3_.size(); ++i)
+        if (widget == option3_[i])
+            return Target{Target::Kind::Option3, static_cast<int>(i)};
+    if (widget == command1_)
+        return Target{Target::Kind::Command1, 0};
+    return std::nullopt;
+}
+
+QWidget* QuizWindow::WidgetOf(const quiz::FocusTarget& target) const {
+    switch (target.kind) {
+    case quiz::FocusTarget::Kind::Option1:
+        return WidgetOf({Kind::Option1, target.index});
+    case quiz::FocusTarget::Kind::Option3:
+        return WidgetOf({Kind::Option3, target.index});
+    case quiz::FocusTarget::Kind::Command1:
+        return command1_;
+    }
+    return nullptr;
+}
+
+void QuizWindow::ClearFocusUnlessHeld() {
+    if (form_.Focus().Holder())
+        return;
+    QWidget* focused = focusWidget();
+    if (focused && elements_->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+void QuizWindow::ApplyFocus() {
+    ClearFocusUnlessHeld();
+    if (const auto holder = form_.Focus().Holder()) {
+        QWidget* widget = WidgetOf(*holder);
+        if (focusWidget() != widget)
+            widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QuizWindow::Place(QWidget* widget, ElementRef ref, const QString& name) const {
@@ -105,10 +152,6 @@ void QuizWindow::CreateMapArea() {
     const QCursor scroll = ScrollCursor();
     label2_ = new HoverStrip(scroll, parent);
     label3_ = new HoverStrip(scroll, parent);
-    connect(label2_, &HoverStrip::mouseMoved, this,
-            [this] { Handle([this] { quiz::MoveOverLabel2(form_); }); });
-    connect(label3_, &HoverStrip::mouseMoved, this,
-            [this] { Handle([this] { quiz::MoveOverLabel3(form_, OuterHeightTwips()); }); });
     Place(label2_, {Kind::Label, 2}, QStringLiteral("Label2"));
     Place(label3_, {Kind::Label, 3}, QStringLiteral("Label3"));
 }
@@ -168,6 +211,21 @@ void QuizWindow::CreateButtons() {
             [this] { Handle([this] { quiz::ClickCommand1(form_); }); });
 }
 
+void QuizWindow::WatchPointerMoves() {
+    auto* moves = new PointerMoves(this, [this](QPoint point) { MoveAt(point); });
+    for (const ElementRef& ref : StackingFrontToBack())
+        moves->Watch(WidgetOf(ref));
+}
+
+void QuizWindow::MoveAt(QPoint point) {
+    // A strip acts on the moves over it alone, whichever element a held button was pressed on.
+    const std::optional<ElementRef> under = ElementAt(point);
+    if (under == ElementRef{Kind::Label, 2})
+        Handle([this] { quiz::MoveOverLabel2(form_); });
+    else if (under == ElementRef{Kind::Label, 3})
+        Handle([this] { quiz::MoveOverLabel3(form_, OuterHeightTwips()); });
+}
+
 void QuizWindow::CreateTimer() {
     timer1_.setObjectName(QStringLiteral("Timer1"));
     connect(&timer1_, &IntervalTimer::timeout, this,
@@ -186,7 +244,8 @@ void QuizWindow::MoveSelection(ElementRef from, int step) {
         if (ref.kind == Kind::Option1 || ref.kind == Kind::Option3)
             group.push_back(ref);
     const auto at = std::find(group.begin(), group.end(), from);
-    if (at == group.end())
+    // A hidden button acts on no key, should the focus ever rest on one.
+    if (at == group.end() || !model(from).Visible)
         return;
     const int size = static_cast<int>(group.size());
     const int position = static_cast<int>(at - group.begin());
@@ -277,6 +336,9 @@ float QuizWindow::OuterHeightTwips() const {
 
 void QuizWindow::SyncFromModel() {
     const quiz::FormElements& e = form_.Elements();
+    // Without a holder nothing keeps the focus, so hiding a widget below lets Qt pass it on to
+    // none of the others.
+    ClearFocusUnlessHeld();
 
     const std::array<const quiz::Label*, 10> labels{nullptr,   &e.Label1, &e.Label2, &e.Label3,
                                                     &e.Label4, &e.Label5, &e.Label6, &e.Label7,
@@ -321,6 +383,8 @@ void QuizWindow::SyncFromModel() {
         sh_[i]->SetFill(ToQColor(e.Sh[i].BackColor, *sh_[i]));
         sh_[i]->setVisible(e.Sh[i].Visible);
     }
+
+    ApplyFocus();
 
     if (e.Timer1.Interval == 0) {
         timer1_.Stop();

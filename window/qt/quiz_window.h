@@ -38,6 +38,7 @@ public:
     quiz::Form1& Form() { return form_; }
 
     QWidget* WidgetOf(ElementRef element) const;
+    QWidget* WidgetOf(const quiz::FocusTarget& target) const;
     // The element that gets the mouse at a point of the client area, if any.
     std::optional<ElementRef> ElementAt(QPoint point) const;
     // The window's outer height, caption bar and frame included, in twips.
@@ -50,10 +51,17 @@ public:
 
 private:
     template <typename Action> void Handle(Action&& action);
+    std::optional<quiz::FocusTarget> FocusTargetOf(const QWidget* widget) const;
+    // The widgets' focus as the model holds it: on its holder, or on none of the elements.
+    void ApplyFocus();
+    void ClearFocusUnlessHeld();
     void CreateMapArea();
     void CreatePanel();
     void CreateButtons();
     void CreateTimer();
+    void WatchPointerMoves();
+    // A mouse move with the pointer at `point` of the client area.
+    void MoveAt(QPoint point);
     void Place(QWidget* widget, ElementRef ref, const QString& name) const;
     void ApplyStackingOrder();
     void ApplyFocusOrder();
