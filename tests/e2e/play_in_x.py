@@ -97,19 +97,61 @@ def check_scrolling(p):
     log("  hover strips: the map moved up one step and back")
 
 
+def check_strip_press(p):
+    """A press on the bottom strip does not tie the mouse to it: held down, moves over the
+    top strip never take the map up (they bring it down as without the press, or leave it),
+    and moves over the open map leave it where it stands."""
+    p.move_over_strip(3)
+    p.x.press_button(1)
+    held = "with the left button held down since a press on the bottom strip"
+    for nudge in (1, 10, 20):
+        before = p.steps
+        p.x.move(*p.strip_point(2, before, nudge))
+        seen = p.map_after_move(before)
+        expect(seen is not None, f"{held}, after a move over the top strip the map "
+                                 "stands at no scroll position")
+        expect(seen <= before,
+               f"{held}, a move over the top strip took the map up: it stands {seen} steps "
+               f"above home, {before} before the move")
+        p.steps = seen
+    for point in p.open_map_points(3):
+        before = p.steps
+        p.x.move(*point)
+        seen = p.map_after_move(before)
+        expect(seen == before, f"{held}, a move over the open map at {point} scrolled the "
+                               f"map: it stands {seen} steps above home, {before} before")
+    p.x.release_button(1)
+    p.x.move(*pl.PARK)
+    p.bring_map_home()
+    log("  hover strips: a press on the bottom strip, held over the top strip and the map, "
+        "took the map no higher")
+
+
 def in_view(p, target):
     x, y, w, h = p.layout.item_px(target, p.steps)
     return y >= 0 and y + h <= 734 and x + w <= wm.MAP_WIDTH_PX
 
 
-def check_hint(p, target):
-    """The hint spot draws a thin line around the hit area asked, and only there."""
+# Ways of clicking the hint spot: a plain click, and a left click with a right click inside
+# it (left down, right down, right up, left up), which is a click of the left button as well.
+HINT_PRESSES = {"click": "a click", "chord": "a left click with a right click inside it"}
+
+
+def check_hint(p, target, how="click"):
+    """The hint spot, clicked `how` (one of HINT_PRESSES), draws a thin line around the hit
+    area asked, and only there."""
     shot = p.x.screenshot()
     x, y, w, h = p.layout.item_px(target, p.steps)
-    p.x.click(*p.layout.centre_px("Label", 4))
+    press = p.x.chord_click if how == "chord" else p.x.click
+    press(*p.layout.centre_px("Label", 4))
     p.x.move(*pl.PARK)
     box = (max(x, 0), max(y, 0), min(x + w, wm.MAP_WIDTH_PX), min(y + h, 734))
-    after = p.wait_for_change(shot, box, what="the hint border")
+    try:
+        after = p.wait_for_change(shot, box, what="the hint border")
+    except pl.Failure:
+        raise pl.Failure(f"{HINT_PRESSES[how]} on the hint spot drew no border around hit "
+                         f"area {target} ({p.layout.names[target]}): the map there stayed "
+                         "as it was")
     edge = [(px, y) for px in range(x, x + w)] + [(x, py) for py in range(y, y + h)]
     edge = [(ex, ey) for ex, ey in edge if 0 <= ey < 734 and ex < wm.MAP_WIDTH_PX]
     changed = sum(after.pixel(ex, ey) != shot.pixel(ex, ey) for ex, ey in edge)
@@ -117,7 +159,7 @@ def check_hint(p, target):
     inside = (x + w // 2, y + h // 2)
     if inside[1] < 734:
         expect(after.pixel(*inside) == shot.pixel(*inside), "the hint painted inside the area")
-    log(f"  hint: border around hit area {target}")
+    log(f"  hint by {HINT_PRESSES[how]}: border around hit area {target}")
 
 
 def dark_red_pixels(p, shot, index):
@@ -146,6 +188,40 @@ def check_no_hint_colour(p):
     coloured = {i: n for i in range(8) if (n := dark_red_pixels(p, shot, i))}
     expect(not coloured, f"dark red pixels on the choices of a later question: {coloured}")
     log("  hint: no dark red on the next choice question")
+
+
+def check_down_answers_nothing(p, number, questions, question, hold):
+    """After an answer by a click on a choice no element keeps the focus, so on a later
+    choice question Down, pressed once or (`hold`) held long enough to repeat, answers
+    nothing: the marker stays uncoloured, the count of questions left and the question
+    stay."""
+    _, group = question
+    before = p.x.screenshot()
+    shown = p.outline_shown(before, group, p.steps)
+    if hold:
+        p.x.hold_key("Down", 0.8)
+        key = "Down held for 0.8 s"
+    else:
+        p.x.press_key("Down")
+        key = "one press of Down"
+    time.sleep(0.5)  # an answer, had the key given one, is on the screen by now
+    after = p.x.screenshot()
+    colour = p.marker_colour(after, number)
+    named = {pl.GREEN: "green", pl.RED: "red"}.get(colour, str(colour))
+    expect(colour == p.marker_colour(before, number) and colour not in (pl.GREEN, pl.RED),
+           f"{key} on choice question {number + 1} answered it: its marker turned {named}")
+    left = p.read("Label", 5)
+    expect(left == str(questions - number),
+           f"{key} on choice question {number + 1}: the questions left read {left!r}, "
+           f"expected {questions - number}")
+    expect(p.question() == question,
+           f"{key} on choice question {number + 1}: the question now reads "
+           f"{p.read('Label', 1)!r}")
+    still = p.outline_shown(after, group, p.steps)
+    expect(still == shown, f"{key} on choice question {number + 1}: the outline of "
+                           f"{p.layout.names[still]} is shown instead of "
+                           f"{p.layout.names[shown]}")
+    log(f"  focus: {key} answered nothing on choice question {number + 1}")
 
 
 def answer_by_double_click(p, number, questions, question):
@@ -190,23 +266,29 @@ def play_test(p, option, clock, wrong_at=None, by_enter=False, by_arrow_key=Fals
     questions, started = start(p, option, by_enter, by_arrow_key, start_phase)
     if option == 0:
         check_scrolling(p)
-    asked, map_hinted, choice_hint = [], False, "not given"
+        check_strip_press(p)
+    # The map hint is looked at on the first map question whose hit area is in view at the
+    # map's present position (a hit area below the window shows its border only after
+    # scrolling), by a plain click, and in category 0 on the next such question by a click
+    # with a right click inside it. The choice hint on the first choice question, and its
+    # colour gone on the next one. In category 3 Down is pressed on the second choice
+    # question and held on the third, each after a choice clicked on the one before.
+    map_hints = ["click", "chord"] if option == 0 else ["click"]
+    down_keys = [False, True] if option == 3 else []
+    asked, choice_hint, choice_clicked = [], "not given", False
     for number in range(questions):
         question = p.question()
         kind, target = question
-        # The map hint is looked at on the first map question whose hit area is in view at
-        # the map's present position (a hit area below the window shows its border only
-        # after scrolling); the choice hint on the first choice question, and its colour
-        # gone on the next one.
-        if kind == "map" and not map_hinted and in_view(p, target):
-            check_hint(p, target)
-            map_hinted = True
+        if kind == "map" and map_hints and in_view(p, target):
+            check_hint(p, target, map_hints.pop(0))
         if kind == "choice" and choice_hint == "given":
             check_no_hint_colour(p)
             choice_hint = "gone"
         if kind == "choice" and choice_hint == "not given":
             check_choice_hint(p, target)
             choice_hint = "given"
+        if kind == "choice" and choice_clicked and down_keys:
+            check_down_answers_nothing(p, number, questions, question, down_keys.pop(0))
         right = number != wrong_at
         if number == double_click_at:
             asked.append(answer_by_double_click(p, number, questions, question))
@@ -215,6 +297,7 @@ def play_test(p, option, clock, wrong_at=None, by_enter=False, by_arrow_key=Fals
                                   press=click_at_phase(p, started, end_phase)))
         else:
             asked.append(p.answer(number, right, question))
+        choice_clicked = choice_clicked or kind == "choice"
         if not right:
             p.expect_text("Label", 6, f"Правильных: {number}")
             p.expect_text("Label", 7, "Неправильных: 1")
@@ -226,6 +309,9 @@ def play_test(p, option, clock, wrong_at=None, by_enter=False, by_arrow_key=Fals
                "the category's objects were not all asked")
     if option in (2, 3):
         expect(choice_hint == "gone", "no second choice question after the hinted one")
+    expect(not map_hints, "no map question in view for the hint by " +
+           " and ".join(HINT_PRESSES[how] for how in map_hints))
+    expect(not down_keys, "fewer than three choice questions for the presses of Down")
     shot = p.x.screenshot()
     for number in range(questions):
         wanted = pl.RED if number == wrong_at else pl.GREEN

@@ -194,6 +194,34 @@ class Player:
                 return (x, y)
         raise Failure(f"no free point on Label{label}")
 
+    def open_map_points(self, count):
+        """`count` points of the map spread over it, each well away from both hover strips
+        and from every item of any category at any scroll position."""
+        _, strip_top, _, strip_height = self.layout.element_px("Label", 2)
+        top_end = strip_top + strip_height
+        bottom = self.layout.element_px("Label", 3)[1]
+        items = [index for kind, index in self.layout.rects if kind == "Image3"]
+        covers = [self.layout.item_px(i, k) for i in items for k in range(self.deepest + 1)]
+        margin = 6
+        free = [(x, y) for y in range(top_end + 20, bottom - 20, 10)
+                for x in range(20, wm.MAP_WIDTH_PX - 20, 10)
+                if not any(cx - margin <= x < cx + cw + margin and
+                           cy - margin <= y < cy + ch + margin for cx, cy, cw, ch in covers)]
+        expect(len(free) >= count, f"only {len(free)} open points on the map")
+        return [free[i * len(free) // count] for i in range(count)]
+
+    def map_after_move(self, before, timeout=1.5):
+        """Where the map stands after a move of the mouse: the first other position it is
+        seen at within `timeout`, or where it stands once the window is still again."""
+        def moved(shot):
+            steps = self.map_steps(shot)
+            return steps is not None and steps != before
+
+        try:
+            return self.map_steps(self.wait_for(moved, timeout, "the map to move"))
+        except Failure:
+            return self.map_steps(self.settled())
+
     def move_over_strip(self, label):
         """One mouse move over a hover strip, which moves the map one step (up over the
         bottom strip, down over the top one) unless it stands at that end already; returns

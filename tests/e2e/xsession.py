@@ -138,8 +138,28 @@ class XSession:
         self._input("mousemove", *self._point(x, y), "click", "--repeat", "2", "--delay",
                     str(delay_ms), "1")
 
+    def chord_click(self, x, y):
+        """A left click with a right click inside it, at one spot: left down, right down,
+        right up, left up."""
+        self._input("mousemove", *self._point(x, y), "mousedown", "1", "mousedown", "3",
+                    "mouseup", "3", "mouseup", "1")
+
+    def press_button(self, button=1):
+        """Presses a mouse button where the pointer is, and keeps it down."""
+        self._input("mousedown", str(button))
+
+    def release_button(self, button=1):
+        self._input("mouseup", str(button))
+
     def press_key(self, key):
         self._input("key", key)
+
+    def hold_key(self, key, seconds):
+        """Keeps a key down for `seconds`; past the X server's auto-repeat delay (0.66 s
+        unless set otherwise) the key repeats as a held key of a keyboard does."""
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self._input("keyup", key)
 
     def press_enter(self):
         self.press_key("Return")
