@@ -111,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
         NextQuestionCase{"ChoiceByDownThenHeldDown", Before::ChoiceByDown, Qt::Key_Down, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FocusInTheWindow, NoChoiceTakesItWhenTheWindowIsActivatedAgain) {
+    QueuedWindow q;
+    q.random.QueueCategoryDraw(0, 18);
+    q.random.QueueCategoryDraw(1, 18);
+    q.Start(3);
+    q.Click({Kind::Option3, 2});
+    ASSERT_EQ(Answered(q), 1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    q.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(q.window.get()));
+    EXPECT_EQ(FocusedElement(q), std::nullopt);
+    Press(q, Qt::Key_Down);
+    EXPECT_EQ(Answered(q), 1);
+    Press(q, Qt::Key_Tab); // the focus order still starts at the first shown choice
+    EXPECT_EQ(FocusedElement(q), (ElementRef{Kind::Option3, 0}));
+}
+
 TEST(FocusInTheWindow, AHeldArrowKeyAnswersOneQuestion) {
     QueuedWindow q;
     for (int offset = 0; offset < 8; ++offset)

@@ -116,9 +116,11 @@ QWidget* QuizWindow::WidgetOf(const quiz::FocusTarget& target) const {
 void QuizWindow::ClearFocusUnlessHeld() {
     if (form_.Focus().Holder())
         return;
+    // The window itself takes the focus, keys then reach no element. A window without any
+    // focus would hand it to its first button when it is next activated.
     QWidget* focused = focusWidget();
     if (focused && elements_->isAncestorOf(focused))
-        focused->clearFocus();
+        setFocus(Qt::OtherFocusReason);
 }
 
 void QuizWindow::ApplyFocus() {

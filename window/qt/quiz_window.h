@@ -52,7 +52,8 @@ public:
 private:
     template <typename Action> void Handle(Action&& action);
     std::optional<quiz::FocusTarget> FocusTargetOf(const QWidget* widget) const;
-    // The widgets' focus as the model holds it: on its holder, or on none of the elements.
+    // The widgets' focus as the model holds it: on its holder, or on none of the elements (on
+    // the window itself).
     void ApplyFocus();
     void ClearFocusUnlessHeld();
     void CreateMapArea();
