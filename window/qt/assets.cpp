@@ -108,10 +108,14 @@ QIcon AppIcon() {
 }
 
 bool CursorAndIconReadable() {
-    // Asking loads every image plugin once; the answer does not change while the program runs.
+    // One plugin reads both formats. Without it Qt knows no reader for the cursor's format at
+    // all, rather than finding its data bad; asking so loads that plugin alone, which reading
+    // the cursor needs anyway, not every image plugin there is.
     static const bool readable = [] {
-        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-        return formats.contains("cur") && formats.contains("ico");
+        QByteArray file = ResourceBytes(CursorName());
+        QBuffer buffer(&file);
+        QImageReader reader(&buffer, "CUR");
+        return reader.canRead() || reader.error() != QImageReader::UnsupportedFormatError;
     }();
     return readable;
 }

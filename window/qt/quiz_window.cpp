@@ -123,8 +123,7 @@ void QuizWindow::ClearFocusUnlessHeld() {
         setFocus(Qt::OtherFocusReason);
 }
 
-void QuizWindow::ApplyFocus() {
-    ClearFocusUnlessHeld();
+void QuizWindow::FocusTheHolder() {
     if (const auto holder = form_.Focus().Holder()) {
         QWidget* widget = WidgetOf(*holder);
         if (focusWidget() != widget)
@@ -338,8 +337,8 @@ float QuizWindow::OuterHeightTwips() const {
 
 void QuizWindow::SyncFromModel() {
     const quiz::FormElements& e = form_.Elements();
-    // Without a holder nothing keeps the focus, so hiding a widget below lets Qt pass it on to
-    // none of the others.
+    // The focus as the model holds it: taken off the elements before any is hidden, so that Qt
+    // passes it on to none of the others, and put on its holder once that is shown.
     ClearFocusUnlessHeld();
 
     const std::array<const quiz::Label*, 10> labels{nullptr,   &e.Label1, &e.Label2, &e.Label3,
@@ -386,7 +385,7 @@ void QuizWindow::SyncFromModel() {
         sh_[i]->setVisible(e.Sh[i].Visible);
     }
 
-    ApplyFocus();
+    FocusTheHolder();
 
     if (e.Timer1.Interval == 0) {
         timer1_.Stop();

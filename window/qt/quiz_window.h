@@ -52,10 +52,9 @@ public:
 private:
     template <typename Action> void Handle(Action&& action);
     std::optional<quiz::FocusTarget> FocusTargetOf(const QWidget* widget) const;
-    // The widgets' focus as the model holds it: on its holder, or on none of the elements (on
-    // the window itself).
-    void ApplyFocus();
+    // Without a holder in the model, the window itself takes the focus from the elements.
     void ClearFocusUnlessHeld();
+    void FocusTheHolder();
     void CreateMapArea();
     void CreatePanel();
     void CreateButtons();
