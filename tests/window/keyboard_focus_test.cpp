@@ -131,6 +131,39 @@ TEST(FocusInTheWindow, NoChoiceTakesItWhenTheWindowIsActivatedAgain) {
     EXPECT_EQ(FocusedElement(q), (ElementRef{Kind::Option3, 0}));
 }
 
+// What the pupil sees: after an answer by keys, the choices come back on the next question
+// drawn as unfocused choices, without the focus frame that the keys put on one of them. A
+// choice reached by Tab is drawn otherwise, so the pixels do show the focus.
+TEST(FocusInTheWindow, TheNextQuestionDrawsNoChoiceWithTheFocusFrame) {
+    QueuedWindow q;
+    q.random.QueueCategoryDraw(0, 18);
+    q.random.QueueCategoryDraw(1, 18);
+    q.Start(3);
+    QTest::mouseMove(q.window->windowHandle(), QPoint(1130, 20)); // away from every element
+    const auto choiceImages = [&q] {
+        std::vector<QImage> images;
+        for (int i = 0; i < 8; ++i)
+            images.push_back(q.Widget({Kind::Option3, i})->grab().toImage());
+        return images;
+    };
+    const std::vector<QImage> unfocused = choiceImages(); // no element has the focus yet
+    Press(q, Qt::Key_Tab);
+    Press(q, Qt::Key_Down); // a choice selected, with the focus frame, and so answered
+    ASSERT_EQ(Answered(q), 1);
+    ASSERT_EQ(q.Button({Kind::Option3, 1})->text(), "Маккензи") << "the same choices again";
+    const std::vector<QImage> next = choiceImages();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(next[static_cast<std::size_t>(i)] == unfocused[static_cast<std::size_t>(i)])
+            << "choice " << i << " is drawn with the focus frame";
+
+    Press(q, Qt::Key_Tab);
+    Press(q, Qt::Key_Tab);
+    ASSERT_EQ(FocusedElement(q), (ElementRef{Kind::Option3, 1}));
+    EXPECT_FALSE(q.Widget({Kind::Option3, 1})->grab().toImage() == unfocused[1])
+        << "the focus frame is not drawn at all";
+    EXPECT_EQ(Answered(q), 1);
+}
+
 TEST(FocusInTheWindow, AHeldArrowKeyAnswersOneQuestion) {
     QueuedWindow q;
     for (int offset = 0; offset < 8; ++offset)
